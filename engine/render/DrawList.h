@@ -1,0 +1,48 @@
+#pragma once
+// What one frame draws: textured or coloured quads in stage coordinates, batched by
+// texture source and blend mode. Building it is the "draw submission" that the display
+// tree does each frame; a Renderer then hands the batches to SDL_RenderGeometry.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/display/BlendMode.h"
+
+namespace engine {
+
+class Texture;
+class TextureSource;
+
+class DrawList {
+ public:
+  struct Batch {
+    TextureSource* source = nullptr;  // nullptr: untextured (coloured) quads
+    BlendMode blend = BlendMode::Normal;
+    int firstIndex = 0;
+    int indexCount = 0;
+  };
+
+  void clear();
+
+  // A quad of the local rectangle (0, 0, w, h) under the matrix; rgb tints the texture
+  // (or colours an untextured quad), alpha multiplies it.
+  void addQuad(const Matrix& m, float w, float h, const Texture* texture, std::uint32_t rgb, float alpha,
+               BlendMode blend);
+  // The same, for an explicit part of a texture (a glyph): local rectangle and uv corners.
+  void addQuad(const Matrix& m, const Rect& local, TextureSource* source, float u0, float v0, float u1, float v1,
+               std::uint32_t rgb, float alpha, BlendMode blend);
+
+  const std::vector<SDL_Vertex>& vertices() const { return m_vertices; }
+  const std::vector<int>& indices() const { return m_indices; }
+  const std::vector<Batch>& batches() const { return m_batches; }
+  std::size_t quadCount() const { return m_vertices.size() / 4; }
+
+ private:
+  std::vector<SDL_Vertex> m_vertices;
+  std::vector<int> m_indices;
+  std::vector<Batch> m_batches;
+};
+
+}  // namespace engine

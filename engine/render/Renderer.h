@@ -1,0 +1,55 @@
+#pragma once
+// Draws a display tree with SDL_Renderer: the tree becomes a DrawList (textured quads in
+// stage coordinates), each batch one SDL_RenderGeometry call, so any affine transform
+// draws. Two backends: a window's renderer (GPU where available) and the software renderer
+// into an offscreen surface for headless runs and screenshots.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class DisplayObject;
+
+class Renderer {
+ public:
+  // nullptr (traced) when SDL cannot make one.
+  static std::unique_ptr<Renderer> createForWindow(SDL_Window* window);
+  static std::unique_ptr<Renderer> createOffscreen(int width, int height);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Clears to the colour, draws the tree, and presents (window) or finishes the surface.
+  void renderFrame(const DisplayObject& root, std::uint32_t clearRgb);
+  // The two halves, for benchmarks: build the draw list, then hand it to SDL.
+  void buildDrawList(const DisplayObject& root, DrawList& list) const;
+  void submit(const DrawList& list, std::uint32_t clearRgb);
+
+  // The current frame as pixels (RGBA32; caller frees), and written to a PNG file.
+  SDL_Surface* readPixels() const;
+  bool writePng(const std::string& path) const;
+
+  int outputWidth() const;
+  int outputHeight() const;
+  // Whether "screen" is drawn as screen (custom blend) or falls back to additive.
+  bool composesScreenBlend() const { return m_screenBlend != SDL_BLENDMODE_ADD; }
+  SDL_Renderer* sdlRenderer() const { return m_renderer; }
+
+ private:
+  Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool releasePixels);
+  void setBlend(SDL_Texture* texture, BlendMode mode) const;
+
+  SDL_Renderer* m_renderer = nullptr;
+  SDL_Surface* m_target = nullptr;  // offscreen only
+  bool m_releasePixels = false;     // drop CPU copies of textures after upload (window)
+  SDL_BlendMode m_screenBlend = SDL_BLENDMODE_ADD;
+  std::shared_ptr<RendererToken> m_token = std::make_shared<RendererToken>();
+  mutable DrawList m_list;
+};
+
+}  // namespace engine

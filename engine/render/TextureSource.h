@@ -1,0 +1,46 @@
+#pragma once
+// The pixels behind one or more textures: a decoded image kept on the CPU until a renderer
+// uploads it. Shared by every texture cut from it (atlas regions), so whatever still shows
+// a texture keeps its pixels alive.
+#include <SDL.h>
+
+#include <memory>
+
+namespace engine {
+
+class RendererToken;
+
+class TextureSource {
+ public:
+  // Takes ownership of the surface (converted to RGBA32). A null surface gives an empty source.
+  explicit TextureSource(SDL_Surface* surface);
+  ~TextureSource();
+  TextureSource(const TextureSource&) = delete;
+  TextureSource& operator=(const TextureSource&) = delete;
+
+  int pixelWidth() const { return m_width; }
+  int pixelHeight() const { return m_height; }
+  bool isEmpty() const { return m_width == 0 || m_height == 0; }
+  // The CPU copy, or nullptr once it has been released after an upload.
+  SDL_Surface* surface() const { return m_surface; }
+
+  // The renderer's texture for these pixels, created on first use (main thread only).
+  // When releasePixels is set the CPU copy is dropped after the upload.
+  SDL_Texture* textureFor(SDL_Renderer* renderer, const std::shared_ptr<RendererToken>& token, bool releasePixels);
+
+ private:
+  void destroyUploaded();
+
+  SDL_Surface* m_surface = nullptr;
+  int m_width = 0;
+  int m_height = 0;
+  SDL_Texture* m_uploaded = nullptr;
+  SDL_Renderer* m_uploadedFor = nullptr;
+  std::weak_ptr<RendererToken> m_uploadedToken;  // expires when that renderer is destroyed
+};
+
+// Lives as long as its renderer; textures uploaded to it check it before they touch their
+// SDL_Texture, which SDL frees together with the renderer.
+class RendererToken {};
+
+}  // namespace engine

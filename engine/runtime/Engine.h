@@ -1,0 +1,50 @@
+#pragma once
+// The 2D engine: a stage in device pixels, the root object the game gives it, the shared
+// frame clock, touch delivery and a renderer. One frame = touches, clock, draw, end-of-frame
+// disposal. stop() suspends everything (frame loop, clock, rendering, touches) until start().
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/clock/FrameClock.h"
+#include "engine/display/Stage.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/input/TouchProcessor.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Engine : public EventDispatcher {
+ public:
+  using RootFactory = std::function<std::shared_ptr<DisplayObject>()>;
+
+  // The renderer may be null (tests that draw nothing). The root is created by start() the
+  // first time and announced with "rootCreated".
+  Engine(int stageWidth, int stageHeight, std::unique_ptr<Renderer> renderer, RootFactory rootFactory);
+  ~Engine() override;
+
+  Stage& stage() { return *m_stage; }
+  const std::shared_ptr<Stage>& sharedStage() const { return m_stage; }
+  DisplayObject* root() const { return m_root.get(); }
+  FrameClock& clock() { return m_clock; }
+  TouchProcessor& touches() { return m_touches; }
+  Renderer* renderer() const { return m_renderer.get(); }
+
+  void start();
+  void stop();  // with rendering suspended
+  bool isStarted() const { return m_started; }
+
+  // One frame with the seconds since the previous one; does nothing while stopped.
+  void advanceFrame(double seconds);
+
+ private:
+  std::shared_ptr<Stage> m_stage;
+  std::unique_ptr<Renderer> m_renderer;
+  RootFactory m_rootFactory;
+  std::shared_ptr<DisplayObject> m_root;
+  FrameClock m_clock;
+  TouchProcessor m_touches;
+  bool m_started = false;
+};
+
+}  // namespace engine

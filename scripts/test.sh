@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: in the normal build and
+# under AddressSanitizer + UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+for config in release asan; do
+  bash scripts/build.sh "$config"
+  echo "== tests: $config"
+  (cd "build/$config" && ctest --output-on-failure -j "$(nproc)")
+done
