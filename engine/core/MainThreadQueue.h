@@ -1,0 +1,19 @@
+#pragma once
+// Work handed to the main thread. Worker threads (decoders, the mixer) post; the runtime
+// drains once per frame, so results reach the game at a later frame and never inside the
+// call that asked for them.
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+class MainThreadQueue {
+ public:
+  static void post(std::function<void()> task);
+  // Runs what was posted before this call; tasks posted while draining wait for the next.
+  static void drain();
+  static std::size_t pending();
+};
+
+}  // namespace engine
