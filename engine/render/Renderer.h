@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/TextureSource.h"
 
 namespace engine {
 

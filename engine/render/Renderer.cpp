@@ -1,0 +1,122 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL_image.h>
+
+#include "engine/core/Trace.h"
+#include "engine/display/DisplayObject.h"
+
+namespace engine {
+namespace {
+SDL_BlendMode screenBlendMode() {
+  // 1 - (1 - src)(1 - dst) = src + dst (1 - src), with the source weighted by its alpha.
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDOPERATION_ADD);
+}
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window) {
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!r) r = SDL_CreateRenderer(window, -1, 0);
+  if (!r) {
+    trace(std::string("[ Renderer ] : no renderer for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(r, nullptr, true));
+}
+
+std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  if (!r) {
+    trace(std::string("[ Renderer ] : no offscreen renderer: ") + SDL_GetError());
+    if (target) SDL_FreeSurface(target);
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(r, target, false));
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool releasePixels)
+    : m_renderer(renderer), m_target(target), m_releasePixels(releasePixels) {
+  // Custom modes are refused by the software renderer; it draws "screen" additively.
+  SDL_Texture* probe = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (probe && SDL_SetTextureBlendMode(probe, screenBlendMode()) == 0) m_screenBlend = screenBlendMode();
+  if (probe) SDL_DestroyTexture(probe);
+}
+
+Renderer::~Renderer() {
+  m_token.reset();  // textures uploaded here must not touch their SDL_Texture any more
+  SDL_DestroyRenderer(m_renderer);
+  if (m_target) SDL_FreeSurface(m_target);
+}
+
+int Renderer::outputWidth() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(m_renderer, &w, &h);
+  return w;
+}
+
+int Renderer::outputHeight() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(m_renderer, &w, &h);
+  return h;
+}
+
+void Renderer::buildDrawList(const DisplayObject& root, DrawList& list) const {
+  list.clear();
+  if (root.visible()) root.draw(list, Matrix{}, 1.0f, BlendMode::Normal);
+}
+
+void Renderer::setBlend(SDL_Texture* texture, BlendMode mode) const {
+  const SDL_BlendMode sdlMode = mode == BlendMode::Screen ? m_screenBlend : SDL_BLENDMODE_BLEND;
+  if (texture)
+    SDL_SetTextureBlendMode(texture, sdlMode);
+  else
+    SDL_SetRenderDrawBlendMode(m_renderer, sdlMode);
+}
+
+void Renderer::submit(const DrawList& list, std::uint32_t clearRgb) {
+  SDL_SetRenderDrawColor(m_renderer, (clearRgb >> 16) & 0xFF, (clearRgb >> 8) & 0xFF, clearRgb & 0xFF, 0xFF);
+  SDL_RenderClear(m_renderer);
+  const auto& vertices = list.vertices();
+  const auto& indices = list.indices();
+  for (const DrawList::Batch& batch : list.batches()) {
+    SDL_Texture* texture = nullptr;
+    if (batch.source) {
+      texture = batch.source->textureFor(m_renderer, m_token, m_releasePixels);
+      if (!texture) continue;
+    }
+    setBlend(texture, batch.blend);
+    SDL_RenderGeometry(m_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data() + batch.firstIndex, batch.indexCount);
+  }
+  SDL_RenderPresent(m_renderer);
+}
+
+void Renderer::renderFrame(const DisplayObject& root, std::uint32_t clearRgb) {
+  buildDrawList(root, m_list);
+  submit(m_list, clearRgb);
+}
+
+SDL_Surface* Renderer::readPixels() const {
+  const int w = outputWidth(), h = outputHeight();
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!out) return nullptr;
+  if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0) {
+    trace(std::string("[ Renderer ] : cannot read pixels: ") + SDL_GetError());
+    SDL_FreeSurface(out);
+    return nullptr;
+  }
+  return out;
+}
+
+bool Renderer::writePng(const std::string& path) const {
+  SDL_Surface* pixels = readPixels();
+  if (!pixels) return false;
+  const bool ok = IMG_SavePNG(pixels, path.c_str()) == 0;
+  if (!ok) trace("[ Renderer ] : cannot write \"" + path + "\": " + IMG_GetError());
+  SDL_FreeSurface(pixels);
+  return ok;
+}
+
+}  // namespace engine
