@@ -48,7 +48,9 @@ SDL_Texture* TextureSource::textureFor(SDL_Renderer* renderer, const std::shared
     return m_uploaded;
   destroyUploaded();
   if (!m_surface) {
-    if (!isEmpty()) trace("[ Texture ] : pixels were released; cannot upload to another renderer");
+    if (!isEmpty() && !m_tracedReleased)  // once, not every frame
+      trace("[ Texture ] : pixels were released; cannot upload to another renderer");
+    m_tracedReleased = true;
     return nullptr;
   }
   // The CPU copy stays straight (unpremultiplied): another renderer may want it so.

@@ -39,6 +39,7 @@ class TextureSource {
   SDL_Texture* m_uploaded = nullptr;
   SDL_Renderer* m_uploadedFor = nullptr;
   bool m_uploadedPremultiplied = false;
+  bool m_tracedReleased = false;
   std::weak_ptr<RendererToken> m_uploadedToken;  // expires when that renderer is destroyed
 };
 

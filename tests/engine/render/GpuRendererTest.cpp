@@ -119,7 +119,9 @@ TEST_F(GpuRenderer, TextureOutlivesTheWindowRenderer) {
   // The window renderer let go of the CPU pixels after the upload, so this draws nothing,
   // with a trace, and does not crash.
   engine::testing::TraceCapture traces;
+  EXPECT_EQ(drawAndRead(stage, 0, 4, 4), 0x000000u);
   drawAndRead(stage, 0, 4, 4);
+  EXPECT_EQ(traces.lines().size(), 1u);  // said once, not every frame
   EXPECT_TRUE(traces.contains("released"));
 }
 
