@@ -1,7 +1,8 @@
 #pragma once
 // The 2D engine: a stage in device pixels, the root object the game gives it, the shared
 // frame clock, touch delivery and a renderer. One frame = touches, clock, draw, end-of-frame
-// disposal. stop() suspends everything (frame loop, clock, rendering, touches) until start().
+// disposal. stop() suspends everything (frame loop, clock, rendering, touches) until start();
+// touches under way and input queued while stopped are dropped.
 // With multitouch off (the default) the input layer delivers one touch at a time.
 #include <cstdint>
 #include <functional>
