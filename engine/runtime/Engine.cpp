@@ -19,6 +19,7 @@ Engine::~Engine() {
 void Engine::start() {
   if (m_started) return;
   m_started = true;
+  m_touches.cancelAll();  // input that came while we were stopped is not for us
   if (!m_root && m_rootFactory) {
     m_root = m_rootFactory();
     if (m_root) {

@@ -1,7 +1,9 @@
 #pragma once
 // The 2D engine: a stage in device pixels, the root object the game gives it, the shared
 // frame clock, touch delivery and a renderer. One frame = touches, clock, draw, end-of-frame
-// disposal. stop() suspends everything (frame loop, clock, rendering, touches) until start().
+// disposal. stop() suspends everything (frame loop, clock, rendering, touches) until start();
+// touches under way and input queued while stopped are dropped.
+// With multitouch off (the default) the input layer delivers one touch at a time.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,6 +36,9 @@ class Engine : public EventDispatcher {
   void stop();  // with rendering suspended
   bool isStarted() const { return m_started; }
 
+  void setMultitouchEnabled(bool on) { m_multitouch = on; }
+  bool multitouchEnabled() const { return m_multitouch; }
+
   // One frame with the seconds since the previous one; does nothing while stopped.
   void advanceFrame(double seconds);
 
@@ -45,6 +50,7 @@ class Engine : public EventDispatcher {
   FrameClock m_clock;
   TouchProcessor m_touches;
   bool m_started = false;
+  bool m_multitouch = false;
 };
 
 }  // namespace engine
