@@ -99,7 +99,14 @@ float measure(const Paragraph& p, int start, int end) {
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
-// Greedy wrap at word boundaries (runs of spaces). The first line keeps leading spaces;
+// Chinese and Japanese put no spaces between words: a line may break before any ideograph
+// or kana (punctuation stays with the character before it).
+bool breaksBefore(char32_t c) {
+  return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+// Greedy wrap at word boundaries (runs of spaces, and before ideographs). The first line keeps leading spaces;
 // the spaces at a break belong to no line. A word wider than the box stays whole.
 void wrap(const Paragraph& p, float maxWidth, std::vector<Line>& lines) {
   const int n = static_cast<int>(p.drawn.size());
@@ -109,7 +116,7 @@ void wrap(const Paragraph& p, float maxWidth, std::vector<Line>& lines) {
   while (i < n && isSpace(p.drawn[i])) ++i;  // leading spaces stay with the first word
   while (i < n) {
     int wordEnd = i;
-    while (wordEnd < n && !isSpace(p.drawn[wordEnd])) ++wordEnd;
+    while (wordEnd < n && !isSpace(p.drawn[wordEnd]) && !(wordEnd > i && breaksBefore(p.drawn[wordEnd]))) ++wordEnd;
     if (lineEnd > lineStart && measure(p, lineStart, wordEnd) > maxWidth + kFitTolerance) {
       lines.push_back({&p, lineStart, lineEnd, measure(p, lineStart, lineEnd)});
       lineStart = i;

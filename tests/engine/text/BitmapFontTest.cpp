@@ -167,3 +167,17 @@ TEST_F(FontFiles, CorruptPngBytesGiveATracedEmptyFont) {
   const BitmapFontPtr none = BitmapFont::fromMemory(testfont::xml(), {});
   EXPECT_TRUE(none->isEmpty());
 }
+
+// The fonts the build generates are read as they are written (skipped before they exist).
+TEST(BitmapFont, ReadsTheGeneratedDemoFonts) {
+  const std::string dir = std::string(PELLOWIN_APP_DIR) + "/demo/fonts/";
+  if (!fs::exists(dir + "demo_arabic.fnt")) GTEST_SKIP() << "no generated fonts in " << dir;
+  TraceCapture traces;
+  const BitmapFontPtr latin = BitmapFont::fromFile(dir + "demo_latin.fnt");
+  const BitmapFontPtr arabic = BitmapFont::fromFile(dir + "demo_arabic.fnt", true);
+  EXPECT_EQ(latin->name(), "demo_latin");
+  EXPECT_EQ(arabic->name(), "demo_arabic");
+  EXPECT_NE(latin->glyph(U'A'), nullptr);
+  for (unsigned form : {0xFE91u, 0xFEF4u, 0xFE96u}) EXPECT_NE(arabic->glyph(form), nullptr) << form;
+  EXPECT_TRUE(traces.lines.empty());
+}

@@ -2,7 +2,7 @@
 // A font made in the test, so that every expected position is exact: size 10, line height
 // 12, every glyph an 8 × 10 box (advance 8, y offset 1) on a white 256 × 256 page; the
 // space advances 4 and draws nothing. Printable ASCII, a few Arabic letters with their
-// presentation forms, and the kerning pair "AV" (−2).
+// presentation forms, two ideographs, and the kerning pair "AV" (−2).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -47,6 +47,7 @@ inline std::string xml(const std::string& face = "test_font", bool arabicForms =
   s += charTag(U' ', slot++, 4, 0, 0);
   for (char32_t c = 33; c < 127; ++c) s += charTag(c, slot++, 8, 8, 10);
   for (char32_t c : arabicCodepoints(arabicForms)) s += charTag(c, slot++, 8, 8, 10);
+  for (char32_t c : {0x52A0, 0x8F7D}) s += charTag(c, slot++, 8, 8, 10);  // two ideographs
   s += "  </chars>\n  <kernings count=\"1\">\n    <kerning first=\"65\" second=\"86\" amount=\"-2\" />\n"
        "  </kernings>\n</font>\n";
   return s;

@@ -101,6 +101,15 @@ TEST_F(TextLayoutTest, WrapsWordsAtTheBoxWidth) {
   EXPECT_FLOAT_EQ(wide.textWidth, 56);
 }
 
+TEST_F(TextLayoutTest, IdeographsWrapWithoutSpaces) {
+  // "加载加载..." in a box of three characters: the break comes before an ideograph, never
+  // before the dots, which stay with the last one.
+  const TextLayoutResult r = TextLayout::layout(m_ltr.get(), "\xE5\x8A\xA0\xE8\xBD\xBD\xE5\x8A\xA0\xE8\xBD\xBD...",
+                                                box(24, 100));
+  EXPECT_EQ(r.lineCount, 2);
+  EXPECT_EQ(xs(r), (std::vector<float>{0, 8, 16, 0, 8, 16, 24}));
+}
+
 TEST_F(TextLayoutTest, ShrinkToFitReachesTheLargestSizeThatFits) {
   // One word: 8 units per letter, so 10 letters fit 100 pixels up to size 12.
   const TextLayoutResult word = TextLayout::layout(m_ltr.get(), "ABCDEFGHIJ", box(100, 30, 20, HAlign::Left, 0, true));
