@@ -2,7 +2,9 @@
 
 #include <sndfile.h>
 
+#include <cmath>
 #include <cstring>
+#include <mutex>
 
 #include "engine/core/Trace.h"
 
@@ -33,42 +35,79 @@ sf_count_t memRead(void* out, sf_count_t count, void* user) {
 sf_count_t memWrite(const void*, sf_count_t, void*) { return 0; }
 sf_count_t memTell(void* user) { return static_cast<MemoryFile*>(user)->position; }
 
-}  // namespace
+// libsndfile reports a failed open through a process-wide error value; opening under one
+// lock keeps the message of one worker from being read by another.
+std::mutex g_openMutex;
 
-// Plain decode into stereo; conversion of the rate is linear interpolation.
-std::shared_ptr<Sound> Sound::decode(const std::vector<std::uint8_t>& bytes, int rate, const std::string& nameForTrace) {
-  MemoryFile file{&bytes};
-  SF_VIRTUAL_IO io{memLength, memSeek, memRead, memWrite, memTell};
-  SF_INFO info{};
-  SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &file);
-  if (!sf) {
-    trace("[ Sound ] : cannot decode \"" + nameForTrace + "\": " + sf_strerror(nullptr));
-    return nullptr;
+// Reads until the decoder stops rather than trusting the header's frame count: a truncated
+// or lying header must not make us allocate or read more than the bytes hold.
+std::vector<float> readAll(SNDFILE* sf, int channels) {
+  constexpr sf_count_t CHUNK = 4096;
+  std::vector<float> raw;
+  for (;;) {
+    const std::size_t at = raw.size();
+    raw.resize(at + static_cast<std::size_t>(CHUNK * channels));
+    const sf_count_t got = sf_readf_float(sf, raw.data() + at, CHUNK);
+    raw.resize(at + static_cast<std::size_t>((got > 0 ? got : 0) * channels));
+    if (got < CHUNK) break;
   }
-  std::vector<float> raw(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-  const sf_count_t got = sf_readf_float(sf, raw.data(), info.frames);
-  sf_close(sf);
-  if (got <= 0 || info.channels <= 0 || info.samplerate <= 0) {
-    trace("[ Sound ] : \"" + nameForTrace + "\" holds no samples");
-    return nullptr;
-  }
-  const std::size_t inFrames = static_cast<std::size_t>(got);
+  return raw;
+}
+
+// Any channel layout to stereo (mono doubles, extra channels drop), any rate to `rate` by
+// linear interpolation, which is transparent enough for speech and effects.
+std::vector<float> toStereo(const std::vector<float>& raw, int channels, int fromRate, int rate) {
+  const std::size_t inFrames = raw.size() / static_cast<std::size_t>(channels);
   auto sampleAt = [&](std::size_t frame, int channel) {
-    const int c = info.channels == 1 ? 0 : (channel < info.channels ? channel : info.channels - 1);
-    return raw[frame * static_cast<std::size_t>(info.channels) + static_cast<std::size_t>(c)];
+    const int c = channel < channels ? channel : channels - 1;
+    const float v = raw[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
+    return std::isfinite(v) ? v : 0.0f;
   };
-  const double ratio = static_cast<double>(info.samplerate) / rate;
-  const std::size_t outFrames = static_cast<std::size_t>(static_cast<double>(inFrames) / ratio);
-  std::vector<float> out(outFrames * CHANNELS);
+  const double ratio = static_cast<double>(fromRate) / rate;
+  const std::size_t outFrames = static_cast<std::size_t>(std::floor(static_cast<double>(inFrames) / ratio));
+  std::vector<float> out(outFrames * Sound::CHANNELS);
   for (std::size_t i = 0; i < outFrames; ++i) {
     const double at = static_cast<double>(i) * ratio;
     const std::size_t f0 = static_cast<std::size_t>(at);
     const std::size_t f1 = f0 + 1 < inFrames ? f0 + 1 : f0;
     const float t = static_cast<float>(at - static_cast<double>(f0));
-    for (int c = 0; c < CHANNELS; ++c)
-      out[i * CHANNELS + static_cast<std::size_t>(c)] = sampleAt(f0, c) * (1 - t) + sampleAt(f1, c) * t;
+    for (int c = 0; c < Sound::CHANNELS; ++c)
+      out[i * Sound::CHANNELS + static_cast<std::size_t>(c)] = sampleAt(f0, c) * (1 - t) + sampleAt(f1, c) * t;
   }
-  return std::make_shared<Sound>(std::move(out), rate);
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<Sound> Sound::decode(const std::vector<std::uint8_t>& bytes, int rate, const std::string& nameForTrace) {
+  if (rate <= 0) {
+    trace("[ Sound ] : cannot decode \"" + nameForTrace + "\" to a rate of " + std::to_string(rate));
+    return nullptr;
+  }
+  MemoryFile file{&bytes};
+  SF_VIRTUAL_IO io{memLength, memSeek, memRead, memWrite, memTell};
+  SF_INFO info{};
+  SNDFILE* sf = nullptr;
+  {
+    std::lock_guard lock(g_openMutex);
+    sf = sf_open_virtual(&io, SFM_READ, &info, &file);
+    if (!sf) {
+      trace("[ Sound ] : cannot decode \"" + nameForTrace + "\": " + sf_strerror(nullptr));
+      return nullptr;
+    }
+  }
+  if (info.channels <= 0 || info.samplerate <= 0) {
+    sf_close(sf);
+    trace("[ Sound ] : \"" + nameForTrace + "\" has no channels or no rate");
+    return nullptr;
+  }
+  const std::vector<float> raw = readAll(sf, info.channels);
+  sf_close(sf);
+  if (raw.empty()) {
+    trace("[ Sound ] : \"" + nameForTrace + "\" holds no samples");
+    return nullptr;
+  }
+  return std::make_shared<Sound>(toStereo(raw, info.channels, info.samplerate, rate), rate);
 }
 
 }  // namespace engine

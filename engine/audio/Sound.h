@@ -10,7 +10,8 @@ namespace engine {
 
 class Sound {
  public:
-  // Decodes WAV, OGG, FLAC or MP3 bytes and converts them to `rate` Hz stereo.
+  // Decodes WAV, OGG, FLAC or MP3 bytes (MP3 through libsndfile's mpg123 support) and
+  // converts them to `rate` Hz stereo; a file cut short in its samples gives what it holds.
   // nullptr, with a trace, when the bytes do not decode. Safe on worker threads.
   static std::shared_ptr<Sound> decode(const std::vector<std::uint8_t>& bytes, int rate,
                                        const std::string& nameForTrace);

@@ -31,6 +31,14 @@ void MainThreadQueue::drain() {
       trace("[ MainThreadQueue ] : task threw");
     }
   }
+  batch.clear();
+  std::lock_guard lock(g_mutex);
+  if (g_tasks.empty() && g_tasks.capacity() < batch.capacity()) g_tasks.swap(batch);  // keep the room
+}
+
+void MainThreadQueue::reserve(std::size_t tasks) {
+  std::lock_guard lock(g_mutex);
+  g_tasks.reserve(tasks);
 }
 
 std::size_t MainThreadQueue::pending() {

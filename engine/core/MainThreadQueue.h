@@ -14,6 +14,8 @@ class MainThreadQueue {
   // Runs what was posted before this call; tasks posted while draining wait for the next.
   static void drain();
   static std::size_t pending();
+  // Room for `tasks` posts without allocating, kept across drains: the audio thread posts.
+  static void reserve(std::size_t tasks);
 };
 
 }  // namespace engine
