@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Trace.h"
@@ -42,11 +41,25 @@ void BundleLoading::start(std::string folder, std::weak_ptr<void> owner, Animati
   loading->m_onLoaded = std::move(onLoaded);
   loading->m_onError = std::move(onError);
   IMG_Init(IMG_INIT_PNG);  // on this thread, so that the decoder never initialises itself concurrently
-  // Detached: the worker only reads files and decodes, then hands everything to the queue.
-  std::thread([loading] {
-    loading->readOnWorker();
-    MainThreadQueue::post([loading] { loading->finishOnMain(); });
-  }).detach();
+  // An SDL thread, since SDL frees the per-thread error text of its own threads only. Detached:
+  // the worker only reads files and decodes, then hands everything to the queue.
+  auto* held = new std::shared_ptr<BundleLoading>(loading);
+  SDL_Thread* thread = SDL_CreateThread(&BundleLoading::runWorker, "bundle loader", held);
+  if (!thread) {
+    delete held;
+    loading->m_failure = std::string("cannot start a loader thread: ") + SDL_GetError();
+    MainThreadQueue::post([loading] { loading->finishOnMain(); });  // still at a later drain
+    return;
+  }
+  SDL_DetachThread(thread);
+}
+
+int BundleLoading::runWorker(void* held) {
+  std::shared_ptr<BundleLoading> loading = std::move(*static_cast<std::shared_ptr<BundleLoading>*>(held));
+  delete static_cast<std::shared_ptr<BundleLoading>*>(held);
+  loading->readOnWorker();
+  MainThreadQueue::post([loading] { loading->finishOnMain(); });
+  return 0;
 }
 
 std::vector<std::string> BundleLoading::namesOf(const char* key, const nlohmann::json& manifest) {

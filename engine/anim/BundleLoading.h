@@ -30,6 +30,7 @@ class BundleLoading {
     std::unique_ptr<SDL_Surface, FreeSurface> page;
   };
 
+  static int runWorker(void* held);
   void readOnWorker();
   void finishOnMain();
   void problem(const std::string& what) { m_problems.push_back("[ AnimationBundle ] : \"" + m_folder + "\": " + what); }

@@ -7,9 +7,10 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/display/DisposalQueue.h"
 #include "tests/engine/anim/TestBundle.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 using namespace engine;
-using namespace engine::test;
+using namespace engine::testing;
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST(AnimationBundle, UnreadableManifestFailsWithAMessage) {
     EXPECT_EQ(outcome.calls, 1);
     EXPECT_EQ(outcome.bundle, nullptr);
     EXPECT_NE(outcome.error.find(c.expected), std::string::npos) << outcome.error;
-    EXPECT_EQ(traces.count({dir.path(), "failed to load", c.expected}), 1);
+    EXPECT_EQ(countLines(traces.lines(), {dir.path(), "failed to load", c.expected}), 1);
   }
 }
 
@@ -159,13 +160,13 @@ TEST(AnimationBundle, BadTimelinesAreLeftOutAndTheRestLoads) {
     ASSERT_TRUE(outcome.bundle) << outcome.error;
     EXPECT_EQ(outcome.bundle->timelineNames(), std::vector<std::string>{"good"});
     EXPECT_EQ(outcome.bundle->timeline("bad"), nullptr);
-    EXPECT_EQ(traces.count({dir.path(), "timeline \"bad\"", c.reason, "left out"}), 1) << [&] {
+    EXPECT_EQ(countLines(traces.lines(), {dir.path(), "timeline \"bad\"", c.reason, "left out"}), 1) << [&] {
       std::string all;
       for (const auto& l : traces.lines()) all += l + "\n";
       return all;
     }();
     EXPECT_EQ(outcome.bundle->createClip("bad"), nullptr);
-    EXPECT_EQ(traces.count({dir.path(), "no timeline \"bad\""}), 1);
+    EXPECT_EQ(countLines(traces.lines(), {dir.path(), "no timeline \"bad\""}), 1);
     EXPECT_TRUE(outcome.bundle->createClip("good"));
     DisposalQueue::flush();
   }
@@ -191,13 +192,13 @@ TEST(AnimationBundle, BadManifestEntriesAndAtlasesAreLeftOut) {
   const LoadOutcome outcome = loadAndWait(dir.path());
   ASSERT_TRUE(outcome.bundle) << outcome.error;
   EXPECT_EQ(outcome.bundle->timelineNames(), std::vector<std::string>{"good"});
-  EXPECT_EQ(traces.count({dir.path(), "atlas \"nopage\"", "nopage.png"}), 1);
-  EXPECT_EQ(traces.count({dir.path(), "atlas \"broken\""}), 1);
-  EXPECT_EQ(traces.count({dir.path(), "../outside", "not a valid name"}), 1);
-  EXPECT_EQ(traces.count({dir.path(), "../../etc/passwd", "not a valid name"}), 1);
-  EXPECT_EQ(traces.count({dir.path(), "\"good\" is listed twice"}), 1);
-  EXPECT_EQ(traces.count({dir.path(), "timeline \"leg\"", "\"leg\" is in no atlas"}), 1);
-  EXPECT_EQ(traces.count({dir.path(), "region \"body\"", "earlier"}), 1);
+  EXPECT_EQ(countLines(traces.lines(), {dir.path(), "atlas \"nopage\"", "nopage.png"}), 1);
+  EXPECT_EQ(countLines(traces.lines(), {dir.path(), "atlas \"broken\""}), 1);
+  EXPECT_EQ(countLines(traces.lines(), {dir.path(), "../outside", "not a valid name"}), 1);
+  EXPECT_EQ(countLines(traces.lines(), {dir.path(), "../../etc/passwd", "not a valid name"}), 1);
+  EXPECT_EQ(countLines(traces.lines(), {dir.path(), "\"good\" is listed twice"}), 1);
+  EXPECT_EQ(countLines(traces.lines(), {dir.path(), "timeline \"leg\"", "\"leg\" is in no atlas"}), 1);
+  EXPECT_EQ(countLines(traces.lines(), {dir.path(), "region \"body\"", "earlier"}), 1);
   auto clip = outcome.bundle->createClip("good");
   ASSERT_TRUE(clip);
   ASSERT_EQ(clip->numChildren(), 1);

@@ -3,11 +3,13 @@
 #include "engine/anim/AnimationBundle.h"
 #include "engine/clock/FrameClock.h"
 #include "engine/display/DisposalQueue.h"
+#include "engine/display/Stage.h"
 #include "engine/render/DrawList.h"
 #include "tests/engine/anim/TestBundle.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 using namespace engine;
-using namespace engine::test;
+using namespace engine::testing;
 
 namespace {
 
@@ -215,6 +217,30 @@ TEST_F(BundleClipTest, ScaleAndMarginsMapDesignPointsToTheDevice) {
   }
 }
 
+// The pictures drawn are the parts' regions, where the placement says: walk's frame 1 at
+// scale 0.5 with margins (-120, 0) puts the red body (40 x 20, pivot at design (100, 200))
+// over device (40 .. 120, 380 .. 420) and the blue eye (8 x 8, pivot at design (110, 190))
+// over device (92 .. 108, 372 .. 388).
+TEST_F(BundleClipTest, DrawsItsRegionsWhereThePlacementSays) {
+  auto renderer = Renderer::createOffscreen(200, 450);
+  ASSERT_TRUE(renderer);
+  Stage stage(200, 450);
+  auto walk = clip("walk");
+  walk->setScale(2);
+  walk->setPosition(-120, 0);
+  stage.addChild(walk);
+  renderer->renderFrame(stage, 0x000000);
+  struct Probe {
+    int x, y;
+    std::uint32_t rgb;
+  };
+  for (const Probe p : {Probe{45, 400, 0xFF0000}, {115, 415, 0xFF0000}, {100, 380, 0x0000FF}, {35, 400, 0x000000},
+                        {125, 400, 0x000000}, {80, 425, 0x000000}}) {
+    EXPECT_TRUE(near(pixelAt(*renderer, p.x, p.y), p.rgb)) << p.x << ", " << p.y << ": " << hex(pixelAt(*renderer, p.x, p.y));
+  }
+  stage.removeChildren();
+}
+
 TEST_F(BundleClipTest, RowScaleRotationAndAlpha) {
   TempFolder dir;
   BundleWriter writer(dir.path());
@@ -269,7 +295,7 @@ TEST_F(BundleClipTest, DisposedBundleFreesItsAtlasesAndItsClipsDrawNothing) {
     }
     EXPECT_EQ(walk->numChildren(), 0);
     EXPECT_FALSE(walk->hasBundle());
-    EXPECT_EQ(traces.count({m_dir.path(), "\"walk\"", "draws nothing"}), 1);
+    EXPECT_EQ(countLines(traces.lines(), {m_dir.path(), "\"walk\"", "draws nothing"}), 1);
 
     for (int k = 0; k < 10; ++k) clock.advanceTime(0.1);  // stays on the clock, harmlessly
     walk->gotoAndPlay(3);
@@ -277,7 +303,7 @@ TEST_F(BundleClipTest, DisposedBundleFreesItsAtlasesAndItsClipsDrawNothing) {
     root->draw(after, Matrix{}, 1, BlendMode::Normal);
     EXPECT_EQ(after.quadCount(), 0u);
     EXPECT_TRUE(m_completeFrames.empty());
-    EXPECT_EQ(traces.count({"draws nothing"}), 1);
+    EXPECT_EQ(countLines(traces.lines(), {"draws nothing"}), 1);
     DisposalQueue::flush();
     EXPECT_TRUE(pixels.expired());  // nothing holds the page any more
   }

@@ -12,9 +12,8 @@
 #include <unistd.h>
 
 #include "engine/core/MainThreadQueue.h"
-#include "engine/core/Trace.h"
 
-namespace engine::test {
+namespace engine::testing {
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
@@ -130,18 +129,12 @@ LoadOutcome loadAndWait(const std::string& folder) {
   return outcome;
 }
 
-TraceCapture::TraceCapture() {
-  setTraceSink([this](std::string_view line) { m_lines.emplace_back(line); });
-}
-
-TraceCapture::~TraceCapture() { setTraceSink(nullptr); }
-
-int TraceCapture::count(const std::vector<std::string>& pieces) const {
+int countLines(const std::vector<std::string>& lines, const std::vector<std::string>& pieces) {
   int n = 0;
-  for (const auto& line : m_lines)
+  for (const auto& line : lines)
     if (std::all_of(pieces.begin(), pieces.end(), [&line](const std::string& p) { return line.find(p) != line.npos; }))
       ++n;
   return n;
 }
 
-}  // namespace engine::test
+}  // namespace engine::testing

@@ -9,7 +9,7 @@
 
 #include "engine/anim/AnimationBundle.h"
 
-namespace engine::test {
+namespace engine::testing {
 
 // A fresh folder under the system's temporary folder, removed with its content.
 class TempFolder {
@@ -83,17 +83,7 @@ struct LoadOutcome {
 };
 LoadOutcome loadAndWait(const std::string& folder);
 
-// Collects trace lines while it lives.
-class TraceCapture {
- public:
-  TraceCapture();
-  ~TraceCapture();
-  const std::vector<std::string>& lines() const { return m_lines; }
-  // Lines that contain every one of the given pieces.
-  int count(const std::vector<std::string>& pieces) const;
+// How many lines contain every one of the pieces (lines of a TraceCapture).
+int countLines(const std::vector<std::string>& lines, const std::vector<std::string>& pieces);
 
- private:
-  std::vector<std::string> m_lines;
-};
-
-}  // namespace engine::test
+}  // namespace engine::testing
