@@ -1,0 +1,181 @@
+#include "engine/anim/BundleLoading.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Trace.h"
+
+namespace engine {
+namespace {
+
+bool readFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return !in.bad();
+}
+
+// Names become file names in the bundle folder, so they may never leave it.
+bool validName(const std::string& name) {
+  if (name.empty() || name.size() > 128 || name.front() == '.') return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '.';
+  });
+}
+
+}  // namespace
+
+void BundleLoading::start(std::string folder, std::weak_ptr<void> owner, AnimationBundle::OnLoaded onLoaded,
+                          AnimationBundle::OnError onError) {
+  auto loading = std::make_shared<BundleLoading>();
+  loading->m_folder = std::move(folder);
+  loading->m_owner = std::move(owner);
+  loading->m_onLoaded = std::move(onLoaded);
+  loading->m_onError = std::move(onError);
+  IMG_Init(IMG_INIT_PNG);  // on this thread, so that the decoder never initialises itself concurrently
+  // An SDL thread, since SDL frees the per-thread error text of its own threads only. Detached:
+  // the worker only reads files and decodes, then hands everything to the queue.
+  auto* held = new std::shared_ptr<BundleLoading>(loading);
+  SDL_Thread* thread = SDL_CreateThread(&BundleLoading::runWorker, "bundle loader", held);
+  if (!thread) {
+    delete held;
+    loading->m_failure = std::string("cannot start a loader thread: ") + SDL_GetError();
+    MainThreadQueue::post([loading] { loading->finishOnMain(); });  // still at a later drain
+    return;
+  }
+  SDL_DetachThread(thread);
+}
+
+int BundleLoading::runWorker(void* held) {
+  std::shared_ptr<BundleLoading> loading = std::move(*static_cast<std::shared_ptr<BundleLoading>*>(held));
+  delete static_cast<std::shared_ptr<BundleLoading>*>(held);
+  loading->readOnWorker();
+  MainThreadQueue::post([loading] { loading->finishOnMain(); });
+  return 0;
+}
+
+std::vector<std::string> BundleLoading::namesOf(const char* key, const nlohmann::json& manifest) {
+  std::vector<std::string> names;
+  const auto list = manifest.find(key);
+  if (list == manifest.end()) return names;
+  if (!list->is_array()) {
+    problem(std::string("\"") + key + "\" is not an array");
+    return names;
+  }
+  std::set<std::string> seen;
+  for (const auto& entry : *list) {
+    const std::string name = entry.is_string() ? entry.get<std::string>() : entry.dump();
+    if (!entry.is_string() || !validName(name)) {
+      problem(std::string(key) + ": " + name + " is not a valid name; left out");
+    } else if (!seen.insert(name).second) {
+      problem(std::string(key) + ": \"" + name + "\" is listed twice");
+    } else {
+      names.push_back(name);
+    }
+  }
+  return names;
+}
+
+void BundleLoading::readOnWorker() {
+  const std::string dir = m_folder.empty() || m_folder.back() == '/' ? m_folder : m_folder + "/";
+  std::string text;
+  if (!readFile(dir + "bundle.json", text)) {
+    m_failure = "cannot read \"" + dir + "bundle.json\"";
+    return;
+  }
+  const auto manifest = nlohmann::json::parse(text, nullptr, false);
+  if (manifest.is_discarded() || !manifest.is_object()) {
+    m_failure = "\"" + dir + "bundle.json\" is not a JSON object";
+    return;
+  }
+  if (const auto format = manifest.find("format"); format == manifest.end() || *format != 1) {
+    m_failure = "\"" + dir + "bundle.json\" is not of format 1";
+    return;
+  }
+
+  for (const std::string& name : namesOf("atlases", manifest)) {
+    AtlasFile atlas;
+    atlas.name = name;
+    if (!readFile(dir + name + ".atlas.json", atlas.json)) {
+      problem("atlas \"" + name + "\": cannot read \"" + name + ".atlas.json\"; its regions are missing");
+      continue;
+    }
+    const std::string page = TextureAtlas::pageFileOf(atlas.json);
+    if (page.empty() || !validName(page)) {
+      problem("atlas \"" + name + "\" names no valid page image; its regions are missing");
+      continue;
+    }
+    SDL_Surface* decoded = IMG_Load((dir + page).c_str());
+    if (!decoded) {
+      problem("atlas \"" + name + "\": cannot load page \"" + page + "\": " + IMG_GetError() +
+              "; its regions are missing");
+      continue;
+    }
+    // Converted here, so the texture made on the main thread takes the pixels as they are.
+    atlas.page.reset(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0));
+    SDL_FreeSurface(decoded);
+    if (!atlas.page) {
+      problem("atlas \"" + name + "\": cannot convert page \"" + page + "\"; its regions are missing");
+      continue;
+    }
+    m_atlasFiles.push_back(std::move(atlas));
+  }
+
+  for (const std::string& name : namesOf("timelines", manifest)) {
+    if (!readFile(dir + name + ".timeline.json", text)) {
+      problem("timeline \"" + name + "\": cannot read \"" + name + ".timeline.json\"; left out");
+      continue;
+    }
+    std::string error;
+    if (TimelinePtr timeline = Timeline::parse(text, name, error)) {
+      m_timelines.push_back(std::move(timeline));
+    } else {
+      problem("timeline \"" + name + "\": " + error + "; left out");
+    }
+  }
+}
+
+void BundleLoading::finishOnMain() {
+  for (const std::string& line : m_problems) trace(line);
+  if (!m_failure.empty()) {
+    trace("[ AnimationBundle ] : \"" + m_folder + "\" failed to load: " + m_failure);
+    if (!m_owner.expired() && m_onError) m_onError(m_failure);
+    return;
+  }
+  if (m_owner.expired()) return;  // nobody waits: the decoded pages go with us
+
+  auto bundle = std::shared_ptr<AnimationBundle>(new AnimationBundle(m_folder));
+  for (AtlasFile& file : m_atlasFiles) {
+    TexturePtr page = Texture::fromSurface(file.page.release());
+    auto atlas = TextureAtlas::fromJson(file.json, std::move(page), m_folder + "/" + file.name + ".atlas.json");
+    for (const std::string& region : atlas->names()) {
+      if (!bundle->m_regions.emplace(region, atlas->texture(region)).second)
+        trace("[ AnimationBundle ] : \"" + m_folder + "\": region \"" + region + "\" of atlas \"" + file.name +
+              "\" is already in an earlier atlas; the earlier one counts");
+    }
+    bundle->m_atlases.push_back(std::move(atlas));
+  }
+  for (TimelinePtr& timeline : m_timelines) {
+    const auto& parts = timeline->parts();
+    const auto missing = std::find_if(parts.begin(), parts.end(), [&](const TimelinePart& part) {
+      return !bundle->m_regions.contains(part.region);
+    });
+    if (missing != parts.end()) {
+      trace("[ AnimationBundle ] : \"" + m_folder + "\": timeline \"" + timeline->name() + "\": region \"" +
+            missing->region + "\" is in no atlas; left out");
+      continue;
+    }
+    bundle->m_timelines.emplace(timeline->name(), std::move(timeline));
+  }
+  if (m_onLoaded) m_onLoaded(std::move(bundle));
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// The work behind AnimationBundle::load. The worker half reads the manifest, the atlas
+// descriptions and the timeline files, parses and checks the timelines and decodes the pages;
+// the main-thread half (posted to MainThreadQueue) makes the textures, checks every
+// timeline's regions and calls back. Problems found on the worker are traced on the main
+// thread, since trace sinks are not thread-safe.
+#include <SDL.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationBundle.h"
+
+namespace engine {
+
+class BundleLoading {
+ public:
+  static void start(std::string folder, std::weak_ptr<void> owner, AnimationBundle::OnLoaded onLoaded,
+                    AnimationBundle::OnError onError);
+
+ private:
+  struct FreeSurface {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+  };
+  struct AtlasFile {
+    std::string name;
+    std::string json;
+    std::unique_ptr<SDL_Surface, FreeSurface> page;
+  };
+
+  static int runWorker(void* held);
+  void readOnWorker();
+  void finishOnMain();
+  void problem(const std::string& what) { m_problems.push_back("[ AnimationBundle ] : \"" + m_folder + "\": " + what); }
+  std::vector<std::string> namesOf(const char* key, const nlohmann::json& manifest);
+
+  std::string m_folder;
+  std::weak_ptr<void> m_owner;
+  AnimationBundle::OnLoaded m_onLoaded;
+  AnimationBundle::OnError m_onError;
+  std::string m_failure;  // set when the bundle cannot load at all
+  std::vector<std::string> m_problems;
+  std::vector<AtlasFile> m_atlasFiles;
+  std::vector<TimelinePtr> m_timelines;
+};
+
+}  // namespace engine
