@@ -6,17 +6,16 @@
 //   - a listener removed during a dispatch is not called later in that dispatch;
 //   - a listener added during a dispatch is first called by the next one.
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/events/Event.h"
+#include "engine/events/MethodKey.h"
 
 namespace engine {
 
@@ -76,14 +75,6 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
   void expireLifeToken() { m_lifeToken.reset(); }
 
  private:
-  struct MethodKey {
-    const void* object = nullptr;
-    std::type_index methodType = typeid(void);
-    unsigned char bytes[32] = {};
-    bool operator==(const MethodKey& o) const {
-      return object == o.object && methodType == o.methodType && std::memcmp(bytes, o.bytes, sizeof bytes) == 0;
-    }
-  };
   struct Listener {
     ListenerId id = 0;
     bool active = true;
@@ -97,12 +88,7 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
 
   template <class T, class Method>
   static MethodKey makeKey(T* object, Method method) {
-    static_assert(sizeof(Method) <= sizeof(MethodKey::bytes), "member pointer too large");
-    MethodKey key;
-    key.object = object;
-    key.methodType = typeid(Method);
-    std::memcpy(key.bytes, &method, sizeof(Method));
-    return key;
+    return MethodKey::of(object, method);
   }
 
   void addListener(std::string_view type, MethodKey key, Callback call, std::weak_ptr<void> owner, bool checksOwner);

@@ -29,16 +29,22 @@ void DrawList::addQuad(const Matrix& m, const Rect& r, TextureSource* source, fl
   if (m_batches.empty() || m_batches.back().source != source || m_batches.back().blend != blend)
     m_batches.push_back({source, blend, static_cast<int>(m_indices.size()), 0});
 
-  const int base = static_cast<int>(m_vertices.size());
-  const Point p0 = m.apply({r.x, r.y});
-  const Point p1 = m.apply({r.x + r.width, r.y});
-  const Point p2 = m.apply({r.x, r.y + r.height});
-  const Point p3 = m.apply({r.x + r.width, r.y + r.height});
-  m_vertices.push_back({{p0.x, p0.y}, color, {u0, v0}});
-  m_vertices.push_back({{p1.x, p1.y}, color, {u1, v0}});
-  m_vertices.push_back({{p2.x, p2.y}, color, {u0, v1}});
-  m_vertices.push_back({{p3.x, p3.y}, color, {u1, v1}});
-  for (int i : {0, 1, 2, 1, 3, 2}) m_indices.push_back(base + i);
+  // Grown in place rather than pushed one by one: this runs for every quad of every frame.
+  const std::size_t base = m_vertices.size();
+  m_vertices.resize(base + 4);
+  SDL_Vertex* v = m_vertices.data() + base;
+  const float right = r.x + r.width, bottom = r.y + r.height;
+  const Point p0 = m.apply({r.x, r.y}), p1 = m.apply({right, r.y});
+  const Point p2 = m.apply({r.x, bottom}), p3 = m.apply({right, bottom});
+  v[0] = {{p0.x, p0.y}, color, {u0, v0}};
+  v[1] = {{p1.x, p1.y}, color, {u1, v0}};
+  v[2] = {{p2.x, p2.y}, color, {u0, v1}};
+  v[3] = {{p3.x, p3.y}, color, {u1, v1}};
+  const std::size_t first = m_indices.size();
+  m_indices.resize(first + 6);
+  int* index = m_indices.data() + first;
+  const int b = static_cast<int>(base);
+  index[0] = b, index[1] = b + 1, index[2] = b + 2, index[3] = b + 1, index[4] = b + 3, index[5] = b + 2;
   m_batches.back().indexCount += 6;
 }
 

@@ -7,11 +7,35 @@
 
 namespace engine {
 namespace {
-SDL_BlendMode screenBlendMode() {
-  // 1 - (1 - src)(1 - dst) = src + dst (1 - src), with the source weighted by its alpha.
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
-                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
-                                    SDL_BLENDOPERATION_ADD);
+// Renderers that take custom blend modes (the GPU ones) draw premultiplied pixels: textures
+// are uploaded with their colours multiplied by alpha and vertex colours carry the alpha
+// too. Only then can "screen" be exact: with straight colours the destination would be
+// weighted by 1 - src instead of 1 - alpha * src, and a fading sparkle would darken what
+// lies beneath.
+SDL_BlendMode premultipliedNormal() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// 1 - (1 - src)(1 - dst) = src + dst (1 - src), src already weighted by its alpha.
+SDL_BlendMode premultipliedScreen() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+bool acceptsCustomBlend(SDL_Renderer* renderer) {
+  SDL_Texture* probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  const bool ok = probe && SDL_SetTextureBlendMode(probe, premultipliedScreen()) == 0 &&
+                  SDL_SetTextureBlendMode(probe, premultipliedNormal()) == 0 &&
+                  SDL_SetRenderDrawBlendMode(renderer, premultipliedScreen()) == 0 &&
+                  SDL_SetRenderDrawBlendMode(renderer, premultipliedNormal()) == 0;
+  if (probe) SDL_DestroyTexture(probe);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  return ok;
+}
+
+std::uint8_t times(std::uint8_t channel, std::uint8_t alpha) {
+  return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
 }
 }  // namespace
 
@@ -38,10 +62,13 @@ std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool releasePixels)
     : m_renderer(renderer), m_target(target), m_releasePixels(releasePixels) {
-  // Custom modes are refused by the software renderer; it draws "screen" additively.
-  SDL_Texture* probe = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
-  if (probe && SDL_SetTextureBlendMode(probe, screenBlendMode()) == 0) m_screenBlend = screenBlendMode();
-  if (probe) SDL_DestroyTexture(probe);
+  // The software renderer refuses custom modes; it blends straight colours and draws
+  // "screen" additively.
+  m_premultiplied = acceptsCustomBlend(m_renderer);
+  if (m_premultiplied) {
+    m_normalBlend = premultipliedNormal();
+    m_screenBlend = premultipliedScreen();
+  }
 }
 
 Renderer::~Renderer() {
@@ -68,7 +95,7 @@ void Renderer::buildDrawList(const DisplayObject& root, DrawList& list) const {
 }
 
 void Renderer::setBlend(SDL_Texture* texture, BlendMode mode) const {
-  const SDL_BlendMode sdlMode = mode == BlendMode::Screen ? m_screenBlend : SDL_BLENDMODE_BLEND;
+  const SDL_BlendMode sdlMode = mode == BlendMode::Screen ? m_screenBlend : m_normalBlend;
   if (texture)
     SDL_SetTextureBlendMode(texture, sdlMode);
   else
@@ -78,16 +105,25 @@ void Renderer::setBlend(SDL_Texture* texture, BlendMode mode) const {
 void Renderer::submit(const DrawList& list, std::uint32_t clearRgb) {
   SDL_SetRenderDrawColor(m_renderer, (clearRgb >> 16) & 0xFF, (clearRgb >> 8) & 0xFF, clearRgb & 0xFF, 0xFF);
   SDL_RenderClear(m_renderer);
-  const auto& vertices = list.vertices();
+  const std::vector<SDL_Vertex>* vertices = &list.vertices();
+  if (m_premultiplied) {
+    m_premultipliedVertices.assign(vertices->begin(), vertices->end());
+    for (SDL_Vertex& v : m_premultipliedVertices) {
+      v.color.r = times(v.color.r, v.color.a);
+      v.color.g = times(v.color.g, v.color.a);
+      v.color.b = times(v.color.b, v.color.a);
+    }
+    vertices = &m_premultipliedVertices;
+  }
   const auto& indices = list.indices();
   for (const DrawList::Batch& batch : list.batches()) {
     SDL_Texture* texture = nullptr;
     if (batch.source) {
-      texture = batch.source->textureFor(m_renderer, m_token, m_releasePixels);
+      texture = batch.source->textureFor(m_renderer, m_token, m_releasePixels, m_premultiplied);
       if (!texture) continue;
     }
     setBlend(texture, batch.blend);
-    SDL_RenderGeometry(m_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+    SDL_RenderGeometry(m_renderer, texture, vertices->data(), static_cast<int>(vertices->size()),
                        indices.data() + batch.firstIndex, batch.indexCount);
   }
   SDL_RenderPresent(m_renderer);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/TextureSource.h"
@@ -48,9 +49,12 @@ class Renderer {
   SDL_Renderer* m_renderer = nullptr;
   SDL_Surface* m_target = nullptr;  // offscreen only
   bool m_releasePixels = false;     // drop CPU copies of textures after upload (window)
+  bool m_premultiplied = false;  // custom blend modes accepted: textures and vertices premultiplied
+  SDL_BlendMode m_normalBlend = SDL_BLENDMODE_BLEND;
   SDL_BlendMode m_screenBlend = SDL_BLENDMODE_ADD;
   std::shared_ptr<RendererToken> m_token = std::make_shared<RendererToken>();
   mutable DrawList m_list;
+  std::vector<SDL_Vertex> m_premultipliedVertices;  // reused each frame
 };
 
 }  // namespace engine

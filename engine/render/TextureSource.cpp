@@ -3,6 +3,16 @@
 #include "engine/core/Trace.h"
 
 namespace engine {
+namespace {
+// RGBA32 in place: each colour channel times alpha, rounded.
+void premultiply(SDL_Surface* surface) {
+  for (int y = 0; y < surface->h; ++y) {
+    auto* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < surface->w; ++x, p += 4)
+      for (int c = 0; c < 3; ++c) p[c] = static_cast<Uint8>((p[c] * p[3] + 127) / 255);
+  }
+}
+}  // namespace
 
 TextureSource::TextureSource(SDL_Surface* surface) {
   if (!surface) return;
@@ -32,20 +42,32 @@ void TextureSource::destroyUploaded() {
 }
 
 SDL_Texture* TextureSource::textureFor(SDL_Renderer* renderer, const std::shared_ptr<RendererToken>& token,
-                                       bool releasePixels) {
-  if (m_uploaded && m_uploadedFor == renderer && !m_uploadedToken.expired()) return m_uploaded;
+                                       bool releasePixels, bool premultiplied) {
+  if (m_uploaded && m_uploadedFor == renderer && m_uploadedPremultiplied == premultiplied &&
+      !m_uploadedToken.expired())
+    return m_uploaded;
   destroyUploaded();
   if (!m_surface) {
-    if (!isEmpty()) trace("[ Texture ] : pixels were released; cannot upload to another renderer");
+    if (!isEmpty() && !m_tracedReleased)  // once, not every frame
+      trace("[ Texture ] : pixels were released; cannot upload to another renderer");
+    m_tracedReleased = true;
     return nullptr;
   }
-  m_uploaded = SDL_CreateTextureFromSurface(renderer, m_surface);
+  // The CPU copy stays straight (unpremultiplied): another renderer may want it so.
+  SDL_Surface* pixels = m_surface;
+  if (premultiplied) {
+    pixels = SDL_DuplicateSurface(m_surface);
+    if (pixels) premultiply(pixels);
+  }
+  m_uploaded = pixels ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
+  if (pixels && pixels != m_surface) SDL_FreeSurface(pixels);
   if (!m_uploaded) {
     trace(std::string("[ Texture ] : upload failed: ") + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureScaleMode(m_uploaded, SDL_ScaleModeLinear);
   m_uploadedFor = renderer;
+  m_uploadedPremultiplied = premultiplied;
   m_uploadedToken = token;
   if (releasePixels) {
     SDL_FreeSurface(m_surface);

@@ -25,8 +25,10 @@ class TextureSource {
   SDL_Surface* surface() const { return m_surface; }
 
   // The renderer's texture for these pixels, created on first use (main thread only).
-  // When releasePixels is set the CPU copy is dropped after the upload.
-  SDL_Texture* textureFor(SDL_Renderer* renderer, const std::shared_ptr<RendererToken>& token, bool releasePixels);
+  // When releasePixels is set the CPU copy is dropped after the upload. premultiplied uploads
+  // the colours multiplied by their alpha, for renderers that blend premultiplied pixels.
+  SDL_Texture* textureFor(SDL_Renderer* renderer, const std::shared_ptr<RendererToken>& token, bool releasePixels,
+                          bool premultiplied = false);
 
  private:
   void destroyUploaded();
@@ -36,6 +38,8 @@ class TextureSource {
   int m_height = 0;
   SDL_Texture* m_uploaded = nullptr;
   SDL_Renderer* m_uploadedFor = nullptr;
+  bool m_uploadedPremultiplied = false;
+  bool m_tracedReleased = false;
   std::weak_ptr<RendererToken> m_uploadedToken;  // expires when that renderer is destroyed
 };
 

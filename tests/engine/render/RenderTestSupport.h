@@ -1,0 +1,57 @@
+#pragma once
+// Small helpers for render tests: reading one pixel of a frame, and capturing traces.
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Trace.h"
+#include "engine/render/Renderer.h"
+
+namespace engine::testing {
+
+// 0xRRGGBB of the pixel at (x, y) of the renderer's current frame.
+inline std::uint32_t pixelAt(const Renderer& renderer, int x, int y) {
+  SDL_Surface* frame = renderer.readPixels();
+  if (!frame) return 0xDEADBEEF;
+  const auto* row = static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch;
+  const std::uint8_t* p = row + x * 4;  // RGBA32: bytes R, G, B, A
+  const std::uint32_t rgb = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+  SDL_FreeSurface(frame);
+  return rgb;
+}
+
+// Each channel within tolerance (blending rounds differently per backend).
+inline bool near(std::uint32_t a, std::uint32_t b, int tolerance = 3) {
+  for (int shift : {16, 8, 0}) {
+    const int ca = static_cast<int>((a >> shift) & 0xFF), cb = static_cast<int>((b >> shift) & 0xFF);
+    if (ca - cb > tolerance || cb - ca > tolerance) return false;
+  }
+  return true;
+}
+
+inline std::string hex(std::uint32_t rgb) {
+  char text[16];
+  SDL_snprintf(text, sizeof text, "0x%06X", rgb);
+  return text;
+}
+
+// Collects traces while alive.
+class TraceCapture {
+ public:
+  TraceCapture() : m_previous(setTraceSink([this](std::string_view line) { m_lines.emplace_back(line); })) {}
+  ~TraceCapture() { setTraceSink(std::move(m_previous)); }
+  const std::vector<std::string>& lines() const { return m_lines; }
+  bool contains(const std::string& part) const {
+    for (const auto& line : m_lines)
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+ private:
+  std::vector<std::string> m_lines;
+  TraceSink m_previous;
+};
+
+}  // namespace engine::testing
