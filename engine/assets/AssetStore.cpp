@@ -159,10 +159,8 @@ void AssetStore::setSoundRate(int rate) {
   else trace("[ AssetStore ] : ignoring sound rate " + std::to_string(rate));
 }
 
-std::string AssetStore::labelOf(const fs::path& file) const {
-  std::error_code ec;
-  const fs::path root = fs::canonical(m_root, ec);
-  const fs::path relative = ec ? fs::path() : file.lexically_relative(root);
+std::string AssetStore::labelOf(const fs::path& file, const fs::path& canonicalRoot) {
+  const fs::path relative = file.lexically_relative(canonicalRoot);
   return relative.empty() ? file.generic_string() : relative.generic_string();
 }
 
@@ -173,10 +171,10 @@ void AssetStore::queueRefused(const std::string& label, const std::string& error
   m_queue.push_back(std::move(item));
 }
 
-void AssetStore::queueFile(const fs::path& file) {
+void AssetStore::queueFile(const fs::path& file, const fs::path& canonicalRoot) {
   QueuedItem item;
   item.kind = AssetPath::kindOf(file.filename().string());
-  item.label = labelOf(file);
+  item.label = labelOf(file, canonicalRoot);
   item.file = file;
   m_queue.push_back(std::move(item));
 }
@@ -199,40 +197,46 @@ void AssetStore::enqueue(const std::string& pathOrUrl) {
   const fs::path resolved = AssetPath::resolve(m_root, pathOrUrl, error);
   if (resolved.empty()) return queueRefused(pathOrUrl, error);
   std::error_code ec;
+  const fs::path canonicalRoot = fs::canonical(m_root, ec);
   const fs::file_status status = fs::status(resolved, ec);
-  if (fs::is_directory(status)) return enqueueFolder(resolved);
+  if (fs::is_directory(status)) return enqueueFolder(resolved, canonicalRoot);
   if (!fs::is_regular_file(status)) return queueRefused(pathOrUrl, "no such file or folder");
   if (AssetPath::kindOf(resolved.filename().string()) == AssetKind::None) {
     trace("[ AssetStore ] : skipping \"" + pathOrUrl + "\": not an asset type");
     return;
   }
-  queueFile(resolved);
+  queueFile(resolved, canonicalRoot);
 }
 
-void AssetStore::enqueueFolder(const fs::path& folder) {
-  std::vector<fs::path> files;
+void AssetStore::enqueueFolder(const fs::path& folder, const fs::path& canonicalRoot) {
+  // The folder is canonical, so only entries that are symlinks can lead elsewhere.
+  std::vector<std::pair<fs::path, bool>> files;  // path, is a symlink
   std::error_code ec;
   // Directory symlinks are not followed; file symlinks are resolved and checked below.
   for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
        !ec && it != end; it.increment(ec)) {
     if (it->is_regular_file(ec) && AssetPath::kindOf(it->path().filename().string()) != AssetKind::None)
-      files.push_back(it->path());
+      files.emplace_back(it->path(), it->is_symlink(ec));
   }
   if (ec) trace("[ AssetStore ] : cannot list \"" + folder.string() + "\": " + ec.message());
   std::sort(files.begin(), files.end());
   // "<name>.png" beside "<name>.atlas.json" is that atlas's page, not a texture of its own.
   std::set<fs::path> pages;
-  for (const fs::path& file : files) {
+  for (const auto& [file, link] : files) {
     if (AssetPath::kindOf(file.filename().string()) != AssetKind::Atlas) continue;
     const std::string base = AssetPath::nameOf(file.filename().string());
     for (const char* ext : {".png", ".jpg", ".jpeg"}) pages.insert(file.parent_path() / (base + ext));
   }
-  for (const fs::path& file : files) {
+  for (const auto& [file, link] : files) {
     if (pages.contains(file)) continue;
+    if (!link) {
+      queueFile(file, canonicalRoot);
+      continue;
+    }
     std::string error;
-    const fs::path resolved = AssetPath::resolve(m_root, file.string(), error);
-    if (resolved.empty()) queueRefused(labelOf(file), error);
-    else queueFile(resolved);
+    const fs::path resolved = AssetPath::resolve(canonicalRoot, file.string(), error);
+    if (resolved.empty()) queueRefused(labelOf(file, canonicalRoot), error);
+    else queueFile(resolved, canonicalRoot);
   }
 }
 

@@ -99,10 +99,10 @@ class AssetStore {
   struct Token {};
   class Batch;
 
-  void enqueueFolder(const std::filesystem::path& folder);
-  void queueFile(const std::filesystem::path& file);
+  void enqueueFolder(const std::filesystem::path& folder, const std::filesystem::path& canonicalRoot);
+  void queueFile(const std::filesystem::path& file, const std::filesystem::path& canonicalRoot);
   void queueRefused(const std::string& label, const std::string& error);
-  std::string labelOf(const std::filesystem::path& file) const;
+  static std::string labelOf(const std::filesystem::path& file, const std::filesystem::path& canonicalRoot);
   bool nests(const AssetStore* store) const;
   void nest(std::shared_ptr<AssetStore> store, const std::string& name);
   // Takes this store's queue and, recursively, the queues of the stores it nests now.
