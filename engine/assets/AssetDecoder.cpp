@@ -1,0 +1,106 @@
+#include "engine/assets/AssetDecoder.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+bool readFile(const fs::path& file, std::vector<std::uint8_t>& bytes, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot read \"" + file.string() + "\"";
+    return false;
+  }
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    error = "cannot read \"" + file.string() + "\"";
+    return false;
+  }
+  return true;
+}
+
+// Decoded and converted here, so that the main thread only wraps the pixels.
+SurfaceHandle decodeImage(const std::vector<std::uint8_t>& bytes, std::string& error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!surface) {
+    error = std::string("cannot decode image: ") + IMG_GetError();
+    return nullptr;
+  }
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    surface = converted;
+    if (!surface) {
+      error = std::string("cannot convert pixels: ") + SDL_GetError();
+      return nullptr;
+    }
+  }
+  return SurfaceHandle(surface);
+}
+
+void decodeAtlas(const fs::path& file, const fs::path& root, const std::vector<std::uint8_t>& bytes,
+                 DecodedAsset& out) {
+  out.atlasJson.assign(bytes.begin(), bytes.end());
+  const auto doc = nlohmann::json::parse(out.atlasJson, nullptr, false);
+  if (!doc.is_object()) {
+    out.error = "not a valid atlas description";
+    return;
+  }
+  if (!doc.contains("image") || !doc["image"].is_string()) {
+    out.error = "the atlas names no page image";
+    return;
+  }
+  if (doc.contains("regions") && doc["regions"].is_array()) out.atlasRegionCount = doc["regions"].size();
+  const fs::path page = AssetPath::resolve(root, (file.parent_path() / doc["image"].get<std::string>()).string(), out.error);
+  if (page.empty()) return;
+  std::vector<std::uint8_t> pageBytes;
+  if (!readFile(page, pageBytes, out.error)) return;
+  out.surface = decodeImage(pageBytes, out.error);
+  if (out.surface) out.atlasPage = page;
+  else out.error = "page \"" + page.filename().string() + "\": " + out.error;
+}
+
+}  // namespace
+
+DecodedAsset AssetDecoder::decodeBytes(AssetKind kind, const std::vector<std::uint8_t>& bytes, const std::string& name,
+                                       int soundRate) {
+  DecodedAsset out;
+  switch (kind) {
+    case AssetKind::Texture:
+      out.surface = decodeImage(bytes, out.error);
+      break;
+    case AssetKind::Object: {
+      auto value = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+      if (value.is_discarded()) out.error = "not valid JSON";
+      else out.object = std::make_shared<nlohmann::json>(std::move(value));
+      break;
+    }
+    case AssetKind::Sound:
+      out.sound = Sound::decode(bytes, soundRate, name);
+      if (!out.sound) out.error = "cannot decode sound";
+      break;
+    case AssetKind::Atlas:
+    case AssetKind::None:
+      out.error = "unsupported asset type";
+      break;
+  }
+  return out;
+}
+
+DecodedAsset AssetDecoder::decodeFile(AssetKind kind, const fs::path& file, const fs::path& root, int soundRate) {
+  DecodedAsset out;
+  std::vector<std::uint8_t> bytes;
+  if (!readFile(file, bytes, out.error)) return out;
+  if (kind == AssetKind::Atlas) {
+    decodeAtlas(file, root, bytes, out);
+    return out;
+  }
+  return decodeBytes(kind, bytes, file.filename().string(), soundRate);
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#pragma once
+// Fixture files made on the fly in a temporary folder (no binaries in the repository),
+// a trace capture, and a main-thread pump.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Trace.h"
+
+namespace assettest {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "pellowin_assets_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
+    m_path = fs::canonical(pattern);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(m_path, ec);
+  }
+  const fs::path& path() const { return m_path; }
+  fs::path operator/(const std::string& relative) const { return m_path / relative; }
+
+ private:
+  fs::path m_path;
+};
+
+inline void writeBytes(const fs::path& file, const std::string& bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+inline std::string readBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A one-colour PNG (rgba 0xRRGGBBAA), or a JPEG when the name ends in .jpg.
+inline void writeImage(const fs::path& file, int w, int h, std::uint32_t rgba) {
+  fs::create_directories(file.parent_path());
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, rgba & 0xFF));
+  const int rc = file.extension() == ".jpg" ? IMG_SaveJPG(s, file.c_str(), 90) : IMG_SavePNG(s, file.c_str());
+  SDL_FreeSurface(s);
+  if (rc != 0) ADD_FAILURE() << "cannot write " << file << ": " << IMG_GetError();
+}
+
+// A mono 16-bit PCM WAV of `frames` samples of silence.
+inline void writeWav(const fs::path& file, int frames, int rate = 44100) {
+  auto le = [](std::uint32_t v, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
+    return out;
+  };
+  const std::uint32_t data = std::uint32_t(frames) * 2;
+  std::string wav = "RIFF" + le(36 + data, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(rate, 4) +
+                    le(rate * 2, 4) + le(2, 2) + le(16, 2) + "data" + le(data, 4) + std::string(data, '\0');
+  writeBytes(file, wav);
+}
+
+// Collects trace lines for the life of the object.
+class TraceCapture {
+ public:
+  TraceCapture() {
+    m_previous = engine::setTraceSink([this](std::string_view line) {
+      std::lock_guard lock(m_mutex);
+      m_lines.emplace_back(line);
+    });
+  }
+  ~TraceCapture() { engine::setTraceSink(std::move(m_previous)); }
+  bool contains(const std::string& part) const {
+    std::lock_guard lock(m_mutex);
+    for (const auto& line : m_lines)
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+ private:
+  mutable std::mutex m_mutex;
+  std::vector<std::string> m_lines;
+  engine::TraceSink m_previous;
+};
+
+// Runs the main thread's frames until done() holds; false when the cap was reached.
+inline bool pumpUntil(const std::function<bool()>& done, int maxFrames = 20000) {
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    engine::MainThreadQueue::drain();
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+}  // namespace assettest
