@@ -1,0 +1,32 @@
+#pragma once
+// The configuration object: state-file paths, the server's addresses and the default
+// location list. The server's base address is a setting (scheme, host, port and a closing
+// "/"); the shipped object uses DEFAULT_SERVER, tests pass a loopback server.
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace game {
+
+class PreloaderLogo {
+ public:
+  static constexpr const char* DEFAULT_SERVER = "http://127.0.0.1:8080/";
+
+  explicit PreloaderLogo(std::string serverBaseAddress = DEFAULT_SERVER);
+
+  const std::string& serverBaseAddress() const { return m_server; }
+
+  std::string gamesDataPath() const { return "save/gamesData.xml"; }
+  std::string settingsDataPath() const { return "save/settingsData.xml"; }
+  std::string localizationSoundsPath() const { return "localizationSounds"; }
+  std::string versionPath() const { return "versions/version.json"; }
+  std::string versionControl() const { return m_server + "plw/versions.json"; }
+  std::string connectionControl() const { return m_server + "plw/tulvaskeControl.html"; }
+  // The voice archive of an archive code such as "En" or "ZhCn".
+  std::string zipSoundsPath(const std::string& archiveCode) const;
+  nlohmann::json defaultLocationsData() const;
+
+ private:
+  std::string m_server;
+};
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "GameTestSupport.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <unistd.h>
+
+#include "engine/core/MainThreadQueue.h"
+#include "engine/storage/FileStorage.h"
+#include "game/GameGlobs.h"
+#include "game/PreloaderLogo.h"
+#include "game/configs/GameConfig.h"
+#include "game/core/processors/FileProcessor.h"
+#include "game/core/processors/TextProcessor.h"
+#include "game/core/processors/TimeProcessor.h"
+#include "game/tools/MathMethods.h"
+
+namespace game::support {
+
+TempFolder::TempFolder() {
+  static std::atomic<int> counter{0};
+  m_path = std::filesystem::temp_directory_path() /
+           ("pellowin-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(m_path);
+  std::filesystem::create_directories(m_path);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(m_path, ec);
+}
+
+void resetServices(const std::filesystem::path& storage) {
+  GameGlobs::reset();
+  TextProcessor::reset();
+  TimeProcessor::reset();
+  RandomSource::reset();
+  GameConfig::init(std::make_shared<PreloaderLogo>("http://127.0.0.1:9/"));
+  GameConfig::setDeviceLanguage("en");
+  FileProcessor::setStorage(std::make_shared<engine::FileStorage>(storage.string()));
+}
+
+bool loadAndWait(engine::AssetStore& store) {
+  bool done = false;
+  store.loadQueue([&] { done = true; });
+  for (int i = 0; i < 20000 && !done; ++i) {
+    engine::MainThreadQueue::drain();
+    if (!done) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return done;
+}
+
+std::filesystem::path installedDirectory() { return PELLOWIN_APP_DIR; }
+
+}  // namespace game::testing

@@ -1,0 +1,33 @@
+#pragma once
+// Shared fixtures of the game's tests: a private storage folder of its own, the static
+// services reset, and an asset store loaded to completion by draining the main thread.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/assets/AssetStore.h"
+
+namespace game::support {
+
+// A fresh temporary folder, removed with the object.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  const std::filesystem::path& path() const { return m_path; }
+
+ private:
+  std::filesystem::path m_path;
+};
+
+// Puts every static service of the app back to a fresh launch with storage in `storage`.
+void resetServices(const std::filesystem::path& storage);
+
+// Loads the store's queue and drains the main thread until it completes; false when it
+// did not complete within a generous number of drains.
+bool loadAndWait(engine::AssetStore& store);
+
+// The installed tree the build generates (assets/data is always there).
+std::filesystem::path installedDirectory();
+
+}  // namespace game::testing
