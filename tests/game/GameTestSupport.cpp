@@ -14,6 +14,7 @@
 #include "game/core/processors/TextProcessor.h"
 #include "game/core/processors/TimeProcessor.h"
 #include "game/tools/MathMethods.h"
+#include "game/core/AppClock.h"
 
 namespace game::support {
 
@@ -35,6 +36,7 @@ void resetServices(const std::filesystem::path& storage) {
   TextProcessor::reset();
   TimeProcessor::reset();
   RandomSource::reset();
+  AppClock::reset();
   GameConfig::init(std::make_shared<PreloaderLogo>("http://127.0.0.1:9/"));
   GameConfig::setDeviceLanguage("en");
   FileProcessor::setStorage(std::make_shared<engine::FileStorage>(storage.string()));
