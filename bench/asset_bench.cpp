@@ -13,6 +13,9 @@
 // drains that ran its tasks (thread CPU time, so time the main thread spends preempted on
 // a busy machine does not count). The main loop drains every millisecond rather than at
 // 60 Hz, so the figure is the store's throughput, not frame quantisation.
+//
+// Run with --benchmark_enable_random_interleaving=true on a shared machine, so that a
+// change of load from elsewhere falls on all three alike.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
