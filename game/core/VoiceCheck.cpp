@@ -1,0 +1,50 @@
+#include "game/core/VoiceCheck.h"
+
+#include "game/GameConst.h"
+#include "game/GameGlobs.h"
+#include "game/core/processors/TextProcessor.h"
+
+namespace game {
+namespace {
+VoiceCheck::Hooks defaults() {
+  VoiceCheck::Hooks h;
+  h.voiceSoundsForLangState = [](const std::string&) { return std::string(GameConst::UNDEFINED); };
+  h.isLocalizationSoundsInLocalStorage = [](const std::string&) { return false; };
+  h.getLocalizationSounds = [](const std::string&) {};
+  h.isConnection = [](std::function<void(bool)> callback) { callback(false); };
+  h.playSound = [](const std::string&) {};
+  return h;
+}
+}  // namespace
+
+VoiceCheck::Hooks& VoiceCheck::hooks() {
+  static Hooks h = defaults();
+  return h;
+}
+
+void VoiceCheck::reset() { hooks() = defaults(); }
+
+void VoiceCheck::playClick() { hooks().playSound("click"); }
+
+void VoiceCheck::run(const std::function<void()>& showConnectionNotice) {
+  const std::string lang = TextProcessor::currentLang();
+  const std::string state = hooks().voiceSoundsForLangState(lang);
+  if (state == GameConst::DISABLED) {
+    GameGlobs::setIsVoiceHelpsEnabled(false);
+    return;
+  }
+  if (hooks().isLocalizationSoundsInLocalStorage(lang)) {
+    hooks().getLocalizationSounds(lang);
+    return;
+  }
+  hooks().isConnection([state, lang, showConnectionNotice](bool online) {
+    if (!online) {
+      showConnectionNotice();
+    } else if (state == GameConst::ENABLED) {
+      hooks().getLocalizationSounds(lang);
+    }
+    // "undefined": the versions fetch already under way downloads the language itself.
+  });
+}
+
+}  // namespace game

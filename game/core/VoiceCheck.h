@@ -1,0 +1,28 @@
+#pragma once
+// The start-up voice-prompt check and the click of the routed menu buttons, against the
+// interfaces the sound and voice-prompt services fill. Until the voice-prompt service
+// exists there is no versions file and the connection probe answers false.
+#include <functional>
+#include <string>
+
+namespace game {
+
+class VoiceCheck {
+ public:
+  // prompts disabled -> off; folder present -> loaded; else probe: false shows the notice.
+  static void run(const std::function<void()>& showConnectionNotice);
+  static void playClick();
+
+  // The seams the later services fill (and tests replace).
+  struct Hooks {
+    std::function<std::string(const std::string& lang)> voiceSoundsForLangState;
+    std::function<bool(const std::string& lang)> isLocalizationSoundsInLocalStorage;
+    std::function<void(const std::string& lang)> getLocalizationSounds;
+    std::function<void(std::function<void(bool)>)> isConnection;
+    std::function<void(const std::string& name)> playSound;
+  };
+  static Hooks& hooks();
+  static void reset();
+};
+
+}  // namespace game

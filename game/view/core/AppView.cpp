@@ -1,0 +1,54 @@
+#include "game/view/core/AppView.h"
+
+#include <algorithm>
+
+#include "engine/core/Trace.h"
+#include "engine/runtime/Runtime.h"
+#include "game/GameConst.h"
+#include "game/GameGlobs.h"
+#include "game/StartupParams.h"
+#include "game/core/AppClock.h"
+#include "game/view/core/GameView.h"
+
+namespace game {
+
+AppView::AppView(Model& model, std::shared_ptr<StartupParams> params) : m_model(model), m_params(std::move(params)) {
+  engine::Runtime* runtime = m_params->stage;
+  if (!runtime) {
+    engine::trace("[ AppView ] : no stage");
+    return;
+  }
+  // The stage is the drawing area in whole device pixels.
+  const double w = runtime->drawingWidth();
+  const double h = runtime->drawingHeight();
+  GameGlobs::setContainerWidth(w);
+  GameGlobs::setContainerHeight(h);
+  // A drawing area of size 0 would give an endless scale: keep 1 until a real size exists.
+  GameGlobs::setScale(w > 0 && h > 0 ? std::min(1920.0 / w, 1080.0 / h) : 1.0);
+
+  engine::Engine& engine = runtime->createEngine([] { return std::make_shared<GameView>(); });
+  m_engine = &engine;
+  engine.stage().setColor(0x000000);
+  engine.setMultitouchEnabled(true);
+  AppClock::use(&engine.clock());
+  engine.addEventListener(engine::events::ROOT_CREATED, this, &AppView::onRootCreated);
+  engine.start();
+}
+
+AppView::~AppView() { AppClock::use(nullptr); }
+
+void AppView::onRootCreated() {
+  m_root = dynamic_cast<GameView*>(m_engine->root());
+  if (!m_root) return;
+  m_root->init(m_model);
+  m_root->start(m_params->onViewBuildCompleted, m_params->onPreloaderCompleted);
+  m_root->addEventListener(GameConst::GUI_EVENT, this, &AppView::onGuiEvent);
+}
+
+void AppView::onGuiEvent(engine::Event& event) {
+  const Value* payload = event.dataAs<Value>();
+  m_eventData = payload ? payload->get("eventData") : Value();
+  dispatchEventWith(GameConst::GUI_EVENT);
+}
+
+}  // namespace game

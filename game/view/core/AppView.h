@@ -1,0 +1,40 @@
+#pragma once
+// Owns the 2D engine: sets the design scale from the drawing area, creates the engine with
+// GameView as its root, and relays every screen's gui event to GameCore.
+#include <memory>
+
+#include "engine/events/EventDispatcher.h"
+#include "game/utils/Value.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+class GameView;
+class Model;
+struct StartupParams;
+
+class AppView : public engine::EventDispatcher {
+ public:
+  AppView(Model& model, std::shared_ptr<StartupParams> params);
+  ~AppView() override;
+
+  // The record {type, data} of the last gui event relayed.
+  const Value& eventData() const { return m_eventData; }
+  GameView* root() const { return m_root; }
+  engine::Engine* engine() const { return m_engine; }
+
+ private:
+  void onRootCreated();
+  void onGuiEvent(engine::Event& event);
+
+  Model& m_model;
+  std::shared_ptr<StartupParams> m_params;
+  engine::Engine* m_engine = nullptr;
+  GameView* m_root = nullptr;
+  Value m_eventData;
+};
+
+}  // namespace game

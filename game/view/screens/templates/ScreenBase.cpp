@@ -1,0 +1,121 @@
+#include "game/view/screens/templates/ScreenBase.h"
+
+#include <exception>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Trace.h"
+#include "game/GameConst.h"
+#include "game/GameGlobs.h"
+#include "game/core/AppClock.h"
+#include "game/view/core/AppBuilder.h"
+
+namespace game {
+
+ScreenBase::ScreenBase(ScreenModel* model) : m_model(model) {}
+
+ScreenBase::~ScreenBase() { cancelFade(); }
+
+void ScreenBase::cancelFade() {
+  if (m_fade) AppClock::clock().removeHandle(m_fade);
+  m_fade = 0;
+}
+
+void ScreenBase::showByTween() {
+  cancelFade();
+  setAlpha(0);
+  setVisible(true);
+  auto self = std::static_pointer_cast<engine::DisplayObject>(weak_from_this().lock());
+  if (self) m_fade = AppClock::clock().tween(self, FADE_SECONDS, {.alpha = 1.0f});
+}
+
+void ScreenBase::showAtOnce() {
+  cancelFade();
+  setAlpha(1);
+  setVisible(true);
+}
+
+engine::TexturePtr ScreenBase::getTexture(const std::string& name) const {
+  const auto& store = GameGlobs::assets();
+  engine::TexturePtr texture = store ? store->getTexture(name) : nullptr;
+  if (!texture) {
+    engine::trace("[ Screen ] : no texture \"" + name + "\"");
+    return engine::Texture::empty();
+  }
+  return texture;
+}
+
+std::vector<engine::TexturePtr> ScreenBase::getTextures(std::initializer_list<std::string> names) const {
+  std::vector<engine::TexturePtr> textures;
+  for (const std::string& name : names) textures.push_back(getTexture(name));
+  return textures;
+}
+
+void ScreenBase::finishRemoval() {
+  cancelFade();
+  removeChildren(true);
+  setVisible(false);
+  m_isBuilt = false;
+}
+
+void ScreenBase::listenToModel() {
+  if (m_model) m_model->addEventListener(ScreenModel::UPDATE, this, &ScreenBase::onModelUpdated);
+}
+
+void ScreenBase::onModelUpdated() {
+  // A screen's model handler swallows every failure (the ordinary one: hiding a screen that
+  // was never built).
+  try {
+    const std::string action = Utils::getStringPropertyFromObject(m_model->data(), "action", "");
+    if (action == GameConst::HIDE) {
+      removeAll();
+    } else if (action == GameConst::SHOW) {
+      if (m_isBuilt) removeAll();  // a show over a shown screen starts afresh
+      loadScreenAssets();
+    }
+  } catch (const std::exception& e) {
+    engine::trace(std::string("[ Screen ] : update failed: ") + e.what());
+  } catch (...) {
+    engine::trace("[ Screen ] : update failed");
+  }
+}
+
+void ScreenBase::loadScreenAssets() {
+  Value params = Value::object();
+  params.set("pathName", assetsFolder());
+  params.set("enqueueSingleList", enqueueSingleList());
+  auto alive = lifeToken();
+  params.set("callback", Value::Function([this, alive] {
+               if (!alive.expired()) showAll();
+             }));
+  AppBuilder::loadScreenAssets(params);
+}
+
+void ScreenBase::showAll() {
+  m_isBuilt = true;
+  setInterfaceElements();
+  callPreloadingCompleted();
+}
+
+void ScreenBase::callPreloadingCompleted() {
+  if (m_model) m_model->data().get("onPreloadingCompleted").call();
+}
+
+void ScreenBase::removeAll() { removeInterfaceElements(); }
+
+void ScreenBase::hideScreen() {
+  if (!m_model) return;
+  m_model->setState(GameConst::HIDE);
+  m_model->data().set("action", GameConst::HIDE);
+  m_model->update();
+}
+
+void ScreenBase::dispatchGuiEvent(const std::string& eventType, const Value& eventData) {
+  Value record = Value::object();
+  record.set("type", eventType);
+  record.set("data", eventData);
+  Value payload = Value::object();
+  payload.set("eventData", record);
+  dispatchEventWith(GameConst::GUI_EVENT, true, payload);
+}
+
+}  // namespace game
