@@ -13,6 +13,7 @@ VoiceCheck::Hooks defaults() {
   h.getLocalizationSounds = [](const std::string&) {};
   h.isConnection = [](std::function<void(bool)> callback) { callback(false); };
   h.playSound = [](const std::string&) {};
+  h.updateVoiceSounds = [] {};
   return h;
 }
 }  // namespace
@@ -25,6 +26,8 @@ VoiceCheck::Hooks& VoiceCheck::hooks() {
 void VoiceCheck::reset() { hooks() = defaults(); }
 
 void VoiceCheck::playClick() { hooks().playSound("click"); }
+
+void VoiceCheck::updateVoiceSounds() { hooks().updateVoiceSounds(); }
 
 void VoiceCheck::run(const std::function<void()>& showConnectionNotice) {
   const std::string lang = TextProcessor::currentLang();

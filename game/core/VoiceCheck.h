@@ -12,6 +12,8 @@ class VoiceCheck {
   // prompts disabled -> off; folder present -> loaded; else probe: false shows the notice.
   static void run(const std::function<void()>& showConnectionNotice);
   static void playClick();
+  // The overlay's retry of a pending voice-prompt download at each change of screen.
+  static void updateVoiceSounds();
 
   // The seams the later services fill (and tests replace).
   struct Hooks {
@@ -20,6 +22,7 @@ class VoiceCheck {
     std::function<void(const std::string& lang)> getLocalizationSounds;
     std::function<void(std::function<void(bool)>)> isConnection;
     std::function<void(const std::string& name)> playSound;
+    std::function<void()> updateVoiceSounds;
   };
   static Hooks& hooks();
   static void reset();
