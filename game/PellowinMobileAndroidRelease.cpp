@@ -12,7 +12,9 @@
 #include "game/core/processors/FileProcessor.h"
 #include "game/core/processors/TimeProcessor.h"
 #include "game/view/core/AppBuilder.h"
-#include "game/view/core/SoundHooks.h"
+#include "engine/audio/Mixer.h"
+#include "game/core/processors/SoundProcessor.h"
+#include "game/core/VoiceCheck.h"
 
 namespace game {
 
@@ -27,7 +29,9 @@ PellowinMobileAndroidRelease::PellowinMobileAndroidRelease(engine::Runtime& runt
   TimeProcessor::setClock([&runtime] { return runtime.milliseconds(); });
 
   GameGlobs::setAppMode(GameConst::MOBILE_APP_ANDROID);
-  SoundHooks::setFreezable(true);
+  SoundProcessor::setMixer(engine::Mixer::open());  // a machine without sound runs silent
+  SoundProcessor::setIsFreezable(true);
+  VoiceCheck::hooks().playSound = [](const std::string& name) { SoundProcessor::playSound(name); };
   GameConfig::setDeviceLanguage(runtime.languageCode());
   AppBuilder::setDirectories(runtime.installedDirectory(), runtime.storageDirectory());
   FileProcessor::setStorage(std::make_shared<engine::FileStorage>(runtime.storageDirectory().string()));
@@ -49,6 +53,7 @@ PellowinMobileAndroidRelease::~PellowinMobileAndroidRelease() {
   m_runtime.removeEventListener(engine::events::ACTIVATE, this, &PellowinMobileAndroidRelease::onActivate);
   m_runtime.removeEventListener(engine::events::TICK, this, &PellowinMobileAndroidRelease::onTick);
   m_app.reset();
+  SoundProcessor::reset();  // the audio device closes while SDL is still up
 }
 
 void PellowinMobileAndroidRelease::addDefaultBG() {
@@ -73,19 +78,22 @@ void PellowinMobileAndroidRelease::onPreloaderCompleted() {
 
 void PellowinMobileAndroidRelease::onDeactivate() {
   if (engine::Engine* engine = m_runtime.engine()) engine->stop();
-  SoundHooks::freeze();
+  SoundProcessor::freeze();
   TimeProcessor::stop();
 }
 
 void PellowinMobileAndroidRelease::onActivate() {
   if (engine::Engine* engine = m_runtime.engine()) engine->start();
-  SoundHooks::unFreeze();
+  SoundProcessor::unFreeze();
   TimeProcessor::start();
 }
 
 void PellowinMobileAndroidRelease::onTick() {
   TimeProcessor::tick();
-  SoundHooks::advance();
+  // The sound fades run on the runtime's own clock (they freeze with the sounds).
+  const std::uint64_t now = m_runtime.milliseconds();
+  if (m_lastTick != 0 && now > m_lastTick) SoundProcessor::advance(static_cast<double>(now - m_lastTick) / 1000.0);
+  m_lastTick = now;
 }
 
 }  // namespace game

@@ -40,6 +40,7 @@ class PellowinMobileAndroidRelease : public engine::EventDispatcher {
   std::unique_ptr<App> m_app;
   std::shared_ptr<engine::Quad> m_defaultBG;
   std::shared_ptr<StartupParams> m_params;
+  std::uint64_t m_lastTick = 0;
 };
 
 }  // namespace game

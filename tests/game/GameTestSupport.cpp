@@ -15,6 +15,7 @@
 #include "game/core/processors/TimeProcessor.h"
 #include "game/tools/MathMethods.h"
 #include "game/core/AppClock.h"
+#include "game/core/processors/SoundProcessor.h"
 
 namespace game::support {
 
@@ -37,6 +38,7 @@ void resetServices(const std::filesystem::path& storage) {
   TimeProcessor::reset();
   RandomSource::reset();
   AppClock::reset();
+  SoundProcessor::reset();
   GameConfig::init(std::make_shared<PreloaderLogo>("http://127.0.0.1:9/"));
   GameConfig::setDeviceLanguage("en");
   FileProcessor::setStorage(std::make_shared<engine::FileStorage>(storage.string()));

@@ -34,7 +34,6 @@ struct Startup : ::testing::Test {
     support::resetServices(storage.path());
     AppBuilder::reset();
     VoiceCheck::reset();
-    VoiceCheck::hooks().playSound = [this](const std::string& name) { clicks.push_back(name); };
     engine::RuntimeOptions options;
     options.headless = true;
     options.width = width;
@@ -44,6 +43,7 @@ struct Startup : ::testing::Test {
     options.storageDirectory = storage.path();
     runtime = std::make_unique<engine::Runtime>(options);
     entry = std::make_unique<PellowinMobileAndroidRelease>(*runtime, std::make_shared<PreloaderLogo>("http://127.0.0.1:9/"));
+    VoiceCheck::hooks().playSound = [this](const std::string& name) { clicks.push_back(name); };
   }
   void TearDown() override {
     entry.reset();
