@@ -16,6 +16,7 @@
 #include "game/tools/MathMethods.h"
 #include "game/core/AppClock.h"
 #include "game/core/processors/SoundProcessor.h"
+#include "game/view/touchElements/TouchController.h"
 
 namespace game::support {
 
@@ -39,6 +40,7 @@ void resetServices(const std::filesystem::path& storage) {
   RandomSource::reset();
   AppClock::reset();
   SoundProcessor::reset();
+  TouchController::reset();
   GameConfig::init(std::make_shared<PreloaderLogo>("http://127.0.0.1:9/"));
   GameConfig::setDeviceLanguage("en");
   FileProcessor::setStorage(std::make_shared<engine::FileStorage>(storage.string()));
