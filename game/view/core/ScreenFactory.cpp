@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/model/screens/ScreenModel.h"
+#include "game/view/screens/MainMenuScreen.h"
 #include "game/view/screens/PlaceholderScreen.h"
 
 namespace game {
@@ -14,6 +15,12 @@ struct Placeholder {
 }  // namespace
 
 std::shared_ptr<engine::DisplayObject> ScreenFactory::create(const std::string& key, ScreenModel* model) {
+  if (key == "mainMenuScreen") {
+    auto screen = std::make_shared<MainMenuScreen>(model);
+    screen->setName(key);
+    screen->start();
+    return screen;
+  }
   static const std::map<std::string, Placeholder> PLACEHOLDERS = {
       {"mainMenuScreen", {"mainMenu/", false}},          {"introMovieScreen", {"introMovie/", true}},
       {"choiceAnimalsScreen", {"choiceMenu/", true}},    {"languageScreen", {"languageMenu/", true}},

@@ -1,0 +1,68 @@
+#include "game/view/screens/MainMenuScreen.h"
+
+#include "game/GameConst.h"
+#include "game/GameGlobs.h"
+#include "game/configs/GameConfig.h"
+#include "game/core/controllers/LocationsDataController.h"
+#include "game/core/processors/SoundProcessor.h"
+#include "game/core/processors/TextProcessor.h"
+
+namespace game {
+
+MainMenuScreen::MainMenuScreen(ScreenModel* model) : MainMenuScreenTemplate(model) {}
+
+void MainMenuScreen::start() { listenToModel(); }
+
+std::string MainMenuScreen::assetsFolder() const {
+  return GameConfig::getAssetsPathToDirectory(GameConfig::MAIN_MENU_PATH);
+}
+
+Value MainMenuScreen::enqueueSingleList() const {
+  Value list = Value::array();
+  const std::string logos = GameConfig::getAssetsPathToDirectory(GameConfig::LOGO_PATH);
+  list.push(logos + "/logo_" + TextProcessor::currentLang() + ".png");
+  // The English logo too, so that a language without its own logo falls back to it.
+  if (TextProcessor::currentLang() != GameConst::LANG_EN) list.push(logos + "/logo_en.png");
+  return list;
+}
+
+void MainMenuScreen::startBackgroundMusic() {
+  if (GameGlobs::isBackGroundMusicEnabled()) {
+    if (!SoundProcessor::isSoundPlaying("backgroundSound")) SoundProcessor::playSound("backgroundSound", true);
+  } else if (!SoundProcessor::isSoundPlaying("defaultBackgroundSound")) {
+    SoundProcessor::playSound("defaultBackgroundSound", true);
+  }
+}
+
+void MainMenuScreen::showAll() {
+  startBackgroundMusic();
+  m_isBuilt = true;
+  setInterfaceElements();
+  m_playButton->addEventListener(engine::events::TRIGGERED, this, &MainMenuScreen::onPlay);
+  m_languageButton->addEventListener(engine::events::TRIGGERED, this, &MainMenuScreen::onLanguage);
+  m_settingsButton->addEventListener(engine::events::TRIGGERED, this, &MainMenuScreen::onSettings);
+  m_thanksButton->addEventListener(engine::events::TRIGGERED, this, &MainMenuScreen::onThanks);
+  callPreloadingCompleted();
+  LocationsDataController::reset();
+}
+
+void MainMenuScreen::removeAll() {
+  for (auto* button : {m_playButton.get(), m_languageButton.get(), m_settingsButton.get(), m_thanksButton.get()})
+    if (button) button->removeEventListeners(engine::events::TRIGGERED);
+  removeInterfaceElements();
+}
+
+// The menu plays no click: the screen flow sounds it when it routes these four types.
+void MainMenuScreen::leaveFor(const std::string& nextState) {
+  hideScreen();
+  Value data = Value::object();
+  data.set("nextState", nextState);
+  dispatchGuiEvent(GameConst::PRELOADING_SCREEN, data);
+}
+
+void MainMenuScreen::onPlay() { leaveFor(GameConst::BTN_PLAY); }
+void MainMenuScreen::onLanguage() { leaveFor(GameConst::BTN_LANGUAGE); }
+void MainMenuScreen::onSettings() { leaveFor(GameConst::BTN_SETTINGS); }
+void MainMenuScreen::onThanks() { leaveFor(GameConst::BTN_THANKS); }
+
+}  // namespace game

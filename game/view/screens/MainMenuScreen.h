@@ -1,0 +1,30 @@
+#pragma once
+// The main menu: the hub every menu returns to. Each show starts the menu music that fits
+// the music switch and drops the play-through's completions.
+#include "game/view/screens/templates/MainMenuScreenTemplate.h"
+
+namespace game {
+
+class MainMenuScreen : public MainMenuScreenTemplate {
+ public:
+  explicit MainMenuScreen(ScreenModel* model);
+  void start();  // call once owned by a shared pointer
+
+  // "backgroundSound" while music is on, else "defaultBackgroundSound", unless that loop plays.
+  static void startBackgroundMusic();
+
+ protected:
+  std::string assetsFolder() const override;
+  Value enqueueSingleList() const override;
+  void showAll() override;
+  void removeAll() override;
+
+ private:
+  void onPlay();
+  void onLanguage();
+  void onSettings();
+  void onThanks();
+  void leaveFor(const std::string& nextState);
+};
+
+}  // namespace game
