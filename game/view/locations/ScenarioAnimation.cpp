@@ -1,0 +1,174 @@
+#include "game/view/locations/ScenarioAnimation.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Trace.h"
+#include "engine/events/Event.h"
+#include "game/GameConst.h"
+#include "game/GameGlobs.h"
+#include "game/core/AppClock.h"
+#include "game/utils/Utils.h"
+
+namespace game {
+namespace {
+
+void traceLine(const std::string& line) { engine::trace("[ ScenarioAnimation ] : " + line); }
+
+}  // namespace
+
+ScenarioAnimation::ScenarioAnimation(const std::string& animationDataName) : m_dataName(animationDataName) {
+  const auto& store = GameGlobs::assets();
+  m_data = store ? store->getObject(animationDataName) : nullptr;
+  if (!m_data) {
+    traceLine("no data object \"" + animationDataName + "\"; nothing can be played");
+    return;
+  }
+  m_scenarios = Utils::getArrayPropertyFromObject(*m_data, "scenarios");
+  auto names = m_data->find("animationNames");
+  if (names != m_data->end() && names->is_object()) m_animationsNames = &*names;
+}
+
+ScenarioAnimation::~ScenarioAnimation() {
+  // An owner that let go without removeAll: the clip must not stay on the shared clock.
+  if (!m_animation) return;
+  AppClock::clock().remove(m_animation.get());
+  m_animation->removeEventListener(engine::events::COMPLETE, this, &ScenarioAnimation::onAnimationComplete);
+  m_animation->dispose();
+}
+
+const nlohmann::json* ScenarioAnimation::findScenario(const std::string& name) const {
+  if (!m_scenarios) return nullptr;
+  for (const nlohmann::json& entry : *m_scenarios)
+    if (Utils::getStringPropertyFromObject(entry, "name", "") == name) return &entry;
+  return nullptr;
+}
+
+bool ScenarioAnimation::enterScenario(const std::string& name) {
+  m_currentScenario = findScenario(name);
+  if (!m_currentScenario) {
+    traceLine("\"" + m_dataName + "\" has no scenario \"" + name + "\"; the shown clip runs on");
+    return false;
+  }
+  m_currentScenarioName = name;
+  m_currentStep = 0;
+  return true;
+}
+
+std::string ScenarioAnimation::stepKey(const nlohmann::json& step) const {
+  return Utils::getStringPropertyFromObject(step, "animationName", "");
+}
+
+void ScenarioAnimation::playScenario(const std::string& scenarioName) {
+  const auto self = weak_from_this().lock();  // an owner dropping us in a callback must not free us here
+  m_chainDepth = 0;
+  if (enterScenario(scenarioName)) startStep();
+}
+
+void ScenarioAnimation::startStep() {
+  for (;;) {
+    if (!m_currentScenario) return;
+    const nlohmann::json* steps = Utils::getArrayPropertyFromObject(*m_currentScenario, "steps");
+    if (!steps || m_currentStep >= steps->size()) return;  // after the last step the shown clip stays
+    const nlohmann::json& step = (*steps)[m_currentStep];
+    const std::string type = Utils::getStringPropertyFromObject(step, "type", "");
+
+    if (type == SCENARIO) {
+      if (++m_chainDepth > MAX_CHAIN_DEPTH) {
+        traceLine("scenario \"" + m_currentScenarioName + "\" jumps in a cycle without a clip; stopped");
+        return;
+      }
+      enterScenario(Utils::getStringPropertyFromObject(step, "scenarioName", ""));
+      continue;
+    }
+
+    const std::string key = stepKey(step);
+    const std::string timelineName =
+        m_animationsNames ? Utils::getStringPropertyFromObject(*m_animationsNames, key, "") : std::string();
+    if (timelineName.empty() || !m_bundle || !m_bundle->timeline(timelineName)) {
+      traceLine("step \"" + key + "\" of scenario \"" + m_currentScenarioName + "\" has no timeline" +
+                (timelineName.empty() ? std::string() : " \"" + timelineName + "\"") + "; skipped");
+      ++m_currentStep;
+      if (++m_chainDepth > MAX_CHAIN_DEPTH) {
+        traceLine("scenario \"" + m_currentScenarioName + "\" finds no clip to show; stopped");
+        return;
+      }
+      continue;
+    }
+
+    // The previous clip is still shown while the owner hears of the new step.
+    const unsigned generation = ++m_generation;
+    if (m_onCurrentAnimationChanged) {
+      m_onCurrentAnimationChanged(key);
+      if (isDisposed() || generation != m_generation) return;
+    }
+    m_isPlayAndStopped = Utils::getBooleanPropertyFromObject(step, "playAndStop", false);
+    takeDownClip();
+
+    engine::BundleClipPtr clip = m_bundle->createClip(timelineName);  // traces when the bundle has gone
+    ++m_currentStep;
+    if (!clip) return;
+    const double scale = GameGlobs::scale() > 0 ? GameGlobs::scale() : 1;
+    clip->setScale(static_cast<float>(1 / scale));
+    clip->setPosition(static_cast<float>(GameGlobs::marginLeft()), static_cast<float>(GameGlobs::marginTop()));
+    clip->play();
+    addChild(clip);
+    AppClock::clock().add(clip);
+    m_animation = clip;
+    m_animationName = timelineName;
+    if (type == GameConst::SEQUENCE || type == GameConst::LOOP) {
+      clip->addEventListener(engine::events::COMPLETE, this, &ScenarioAnimation::onAnimationComplete);
+    } else if (type == GameConst::IDLE) {
+      clip->gotoAndStop(Utils::getIntPropertyFromObject(step, "frame", 0));
+    }
+    return;
+  }
+}
+
+void ScenarioAnimation::takeDownClip() {
+  if (!m_animation) return;
+  const engine::BundleClipPtr clip = std::move(m_animation);
+  m_animation.reset();
+  m_animationName.clear();
+  clip->removeEventListener(engine::events::COMPLETE, this, &ScenarioAnimation::onAnimationComplete);
+  clip->stop();
+  for (int i = clip->numChildren() - 1; i >= 0; --i) clip->removeChildAt(i, true);
+  AppClock::clock().remove(clip.get());
+  clip->removeFromParent(true);
+}
+
+void ScenarioAnimation::onAnimationComplete() {
+  const auto self = weak_from_this().lock();
+  m_chainDepth = 0;
+  const unsigned generation = m_generation;
+  if (m_currentScenario && m_onCurrentAnimationCompleted && m_currentStep > 0) {
+    const nlohmann::json* steps = Utils::getArrayPropertyFromObject(*m_currentScenario, "steps");
+    if (steps && m_currentStep <= steps->size()) {
+      m_onCurrentAnimationCompleted(stepKey((*steps)[m_currentStep - 1]));
+      if (isDisposed() || generation != m_generation) return;
+    }
+  }
+  if (!m_nextScenarioName.empty()) {
+    const std::string queued = m_nextScenarioName;
+    if (enterScenario(queued)) startStep();
+    m_nextScenarioName.clear();  // also what a change callback just queued: it never starts
+    return;
+  }
+  if (m_isPlayAndStopped && m_animation) m_animation->gotoAndStop(m_animation->totalFrames());
+  startStep();
+}
+
+void ScenarioAnimation::stop() {
+  if (m_animation) m_animation->stop();
+}
+
+void ScenarioAnimation::removeAll() {
+  ++m_generation;
+  takeDownClip();
+}
+
+void ScenarioAnimation::dispose() {
+  if (isDisposed()) return;
+  removeAll();
+  Container::dispose();
+}
+
+}  // namespace game
