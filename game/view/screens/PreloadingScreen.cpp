@@ -1,0 +1,87 @@
+#include "game/view/screens/PreloadingScreen.h"
+
+#include <exception>
+
+#include "engine/core/Trace.h"
+#include "game/GameConst.h"
+#include "game/GameGlobs.h"
+#include "game/core/AppClock.h"
+#include "game/core/VoiceCheck.h"
+#include "game/view/gameComponents/AssetAnimation.h"
+
+namespace game {
+
+PreloadingScreen::PreloadingScreen(ScreenModel* model) : PreloadingScreenTemplate(model) {}
+
+void PreloadingScreen::start() {
+  if (m_model) m_model->addEventListener(ScreenModel::UPDATE, this, &PreloadingScreen::onUpdate);
+  setInterfaceElements();
+  hide();  // a fade from alpha 1 to 0 starts at construction
+  setVisible(false);
+}
+
+void PreloadingScreen::onUpdate() {
+  try {
+    const std::string action = Utils::getStringPropertyFromObject(m_model->data(), "action", "");
+    if (action == GameConst::HIDE) hideByTween();
+    else if (action == GameConst::SHOW) showByTween();
+  } catch (const std::exception& e) {
+    engine::trace(std::string("[ PreloadingScreen ] : update failed: ") + e.what());
+  }
+}
+
+void PreloadingScreen::showByTween() {
+  // A show during the fade-out stops that fade, so touches stay locked until the next
+  // screen is ready.
+  if (m_fade) AppClock::clock().removeHandle(m_fade);
+  m_fade = 0;
+  setAlpha(1);
+  setVisible(true);
+  GameGlobs::setIsAllTouchEventsDisabled(true);
+  m_loaderAnimation->play();
+  AppClock::clock().add(m_loaderAnimation);
+
+  const std::string nextState = Utils::getStringPropertyFromObject(m_model->data(), "nextState", "");
+  if (!nextState.empty()) {
+    Value data = Value::object();
+    auto alive = lifeToken();
+    data.set("onPreloadingCompleted", Value::Function([this, alive] {
+               if (!alive.expired()) hide();
+             }));
+    dispatchGuiEvent(nextState, data);
+  } else {
+    hide();
+  }
+  VoiceCheck::updateVoiceSounds();
+  updateTitle();
+}
+
+void PreloadingScreen::hide() {
+  if (!m_model) return;
+  m_model->setState(GameConst::HIDE);
+  m_model->data().set("action", GameConst::HIDE);
+  m_model->update();
+}
+
+void PreloadingScreen::hideByTween() {
+  m_loaderAnimation->stop();
+  AppClock::clock().remove(m_loaderAnimation.get());
+  setAlpha(1);
+  if (m_fade) AppClock::clock().removeHandle(m_fade);
+  auto self = std::static_pointer_cast<engine::DisplayObject>(weak_from_this().lock());
+  auto alive = lifeToken();
+  m_fade = self ? AppClock::clock().tween(self, FADE_SECONDS, {.alpha = 0.0f}, 0,
+                                          [this, alive] {
+                                            if (!alive.expired()) onFadedOut();
+                                          })
+                : 0;
+  if (!self) onFadedOut();
+}
+
+void PreloadingScreen::onFadedOut() {
+  m_fade = 0;
+  setVisible(false);
+  GameGlobs::setIsAllTouchEventsDisabled(false);
+}
+
+}  // namespace game
