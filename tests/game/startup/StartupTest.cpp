@@ -167,3 +167,55 @@ TEST_F(Startup, EveryGuiEventTypeShowsItsModelAndTheFourMenuTypesClick) {
   sender->dispatchEventWith("guiEvent", true, guiPayload("btnNowhere", Value::object()));
   EXPECT_TRUE(clicks.empty());
 }
+
+TEST_F(Startup, TheOverlayLocksTouchesFromItsShowToTheEndOfItsFade) {
+  launch(1920, 1080);
+  ASSERT_TRUE(runUntil([&] { return viewsBuilt(); }));
+  runtime->runFrames(60, 16);  // the construction fade of the overlay is over
+  ASSERT_FALSE(GameGlobs::isAllTouchEventsDisabled());
+  engine::DisplayObject* overlay = root()->view("preloadingScreen");
+  ScreenModel* settings = entry->app()->gameCore()->model().getModel("settingsScreen");
+
+  Value data = Value::object();
+  data.set("nextState", "btnSettings");
+  root()->view("mainMenuScreen")->dispatchEventWith("guiEvent", true, guiPayload("preloadingScreen", data));
+  EXPECT_TRUE(GameGlobs::isAllTouchEventsDisabled());  // at once, in the same frame
+  EXPECT_TRUE(overlay->visible());
+  EXPECT_FLOAT_EQ(overlay->alpha(), 1.0f);
+  EXPECT_EQ(settings->state(), "show");  // the next screen was asked for within the show
+
+  // The settings screen loads, builds and hands back: the fade-out starts. Deactivate
+  // halfway: the fade and the lock stand still.
+  ASSERT_TRUE(runUntil([&] { return overlay->alpha() < 1.0f; }, 200));
+  runtime->runFrames(20, 16);
+  entry->onDeactivate();
+  const float alpha = overlay->alpha();
+  runtime->runFrames(200, 16);
+  EXPECT_FLOAT_EQ(overlay->alpha(), alpha);
+  EXPECT_TRUE(GameGlobs::isAllTouchEventsDisabled());
+  entry->onActivate();
+  runtime->runFrames(60, 16);
+  EXPECT_FALSE(overlay->visible());
+  EXPECT_FALSE(GameGlobs::isAllTouchEventsDisabled());
+}
+
+TEST_F(Startup, AShowDuringTheOverlaysFadeOutKeepsTouchesLocked) {
+  launch(1920, 1080);
+  ASSERT_TRUE(runUntil([&] { return viewsBuilt(); }));
+  runtime->runFrames(60, 16);
+  engine::DisplayObject* overlay = root()->view("preloadingScreen");
+  Value first = Value::object();  // no nextState: shows and starts fading out at once
+  root()->view("mainMenuScreen")->dispatchEventWith("guiEvent", true, guiPayload("preloadingScreen", first));
+  runtime->runFrames(10, 16);
+  ASSERT_LT(overlay->alpha(), 1.0f);
+  // A timeout of the screen behind sends another change while the fade runs.
+  ScreenModel* overlayModel = entry->app()->gameCore()->model().getModel("preloadingScreen");
+  overlayModel->setData(Value::object());
+  overlayModel->data().set("action", "show");
+  overlayModel->data().set("nextState", "btnNowhere");  // a screen that never hands back
+  overlayModel->update();
+  runtime->runFrames(120, 16);
+  EXPECT_TRUE(overlay->visible());
+  EXPECT_FLOAT_EQ(overlay->alpha(), 1.0f);
+  EXPECT_TRUE(GameGlobs::isAllTouchEventsDisabled());
+}
