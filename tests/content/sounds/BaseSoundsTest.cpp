@@ -97,15 +97,18 @@ TEST_P(MenuLoop, LastFrameLeadsSmoothlyIntoTheFirst) {
   int rate = 0;
   const std::vector<float> s = rawFrames(kSoundsDir / (GetParam() + ".wav"), rate);
   ASSERT_GT(s.size(), 1000u);
-  std::vector<float> steps;
+  // Music is smooth: from one frame to the next the slope hardly changes. At the seam the
+  // first frame must be where the last two point, as close as inside the music.
+  std::vector<float> steps, bends;
   for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::fabs(s[i] - s[i - 1]));
+  for (std::size_t i = 1; i + 1 < s.size(); ++i) bends.push_back(std::fabs(s[i + 1] - 2 * s[i] + s[i - 1]));
   std::sort(steps.begin(), steps.end());
-  const float typicalLargeStep = steps[steps.size() * 999 / 1000];
-  const float seamStep = std::fabs(s.front() - s.back());
-  EXPECT_LE(seamStep, 2 * typicalLargeStep) << "seam " << seamStep;
-  // The slope carries on too: the first frame is where the last two point.
-  const float predicted = 2 * s[s.size() - 1] - s[s.size() - 2];
-  EXPECT_LE(std::fabs(s.front() - predicted), 2 * typicalLargeStep);
+  std::sort(bends.begin(), bends.end());
+  const float largeStep = steps[steps.size() * 999 / 1000];
+  const float largeBend = bends[bends.size() * 99 / 100];
+  EXPECT_LE(std::fabs(s.front() - s.back()), 2 * largeStep);
+  const float seamBend = std::fabs(s.front() - (2 * s[s.size() - 1] - s[s.size() - 2]));
+  EXPECT_LE(seamBend, 3 * largeBend) << "the loop clicks at its seam";
 
   const std::size_t tenth = static_cast<std::size_t>(rate / 10);
   EXPECT_GT(rms(s, 0, tenth), 0.02f) << "starts from silence";
