@@ -5,10 +5,11 @@
 #include "game/MainPreloader.h"
 #include "game/core/AppClock.h"
 #include "game/core/controllers/LocationsDataController.h"
+#include "game/core/processors/SoundProcessor.h"
 #include "game/core/processors/TextProcessor.h"
 #include "game/core/processors/TimeProcessor.h"
+#include "game/tools/CustomFontsLoader.h"
 #include "game/view/core/AppBuilder.h"
-#include "game/view/core/AppServices.h"
 
 namespace game {
 
@@ -18,9 +19,9 @@ MainPreloader* GameView::preloader() const {
 
 void GameView::init(Model& model) {
   m_model = &model;
-  AppServices::startRating();
-  AppServices::startSound(AppBuilder::soundsAssets());
-  AppServices::registerFonts();
+  // In this order: sounds (the base sounds start loading), fonts, progress, timeouts, texts.
+  SoundProcessor::init(AppBuilder::soundsAssets());
+  CustomFontsLoader::init();
   LocationsDataController::init();
   TimeProcessor::init();
   TextProcessor::init();
