@@ -18,7 +18,7 @@ FontFiles g_files;
 bool g_configured = false;
 
 // One FreeType library and its faces per thread: FreeType objects are not shared across
-// threads. They live until the process ends (kept reachable in g_allSets).
+// threads. They live until releaseAll, after the last picture.
 struct FaceSet {
   FT_Library library = nullptr;
   std::map<std::string, cairo_font_face_t*> faces;  // by "file#index"
@@ -32,6 +32,9 @@ struct FaceSet {
     if (!library && FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType does not start");
     if (FT_New_Face(library, file.c_str(), index, &face) != 0) throw std::runtime_error("cannot open font " + file);
     cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
+    // cairo may hold the face in its caches; the FreeType face goes when cairo lets go of it.
+    static cairo_user_data_key_t ownerKey;
+    cairo_font_face_set_user_data(cairoFace, &ownerKey, face, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); });
     faces[key] = cairoFace;
     ftFaces[key] = face;
     return cairoFace;
@@ -139,6 +142,21 @@ std::string prepare(cairo_t* cr, const std::string& text, const std::string& lan
 }
 
 }  // namespace
+
+void Text::releaseAll() {
+  std::lock_guard<std::mutex> lock(g_setsMutex);
+  for (FaceSet* set : g_allSets) {
+    for (auto& entry : set->faces) cairo_font_face_destroy(entry.second);
+    set->faces.clear();
+    set->ftFaces.clear();
+  }
+  cairo_debug_reset_static_data();
+  for (FaceSet* set : g_allSets) {
+    if (set->library) FT_Done_FreeType(set->library);
+    delete set;
+  }
+  g_allSets.clear();
+}
 
 void Text::configure(const FontFiles& files) {
   g_files = files;

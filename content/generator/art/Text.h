@@ -18,6 +18,8 @@ class Text {
   // Set once before any picture is drawn; every thread then opens its own faces.
   static void configure(const FontFiles& files);
   static bool configured();
+  // Frees every face of every thread; called once all drawing threads have finished.
+  static void releaseAll();
 
   // Adds the outline of text, in the face for the language lang (a language code), to the
   // current path: centred on (cx, cy) by its ink box, shrunk until it is at most maxWidth

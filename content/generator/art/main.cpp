@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
   std::vector<std::thread> pool;
   for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
   for (std::thread& t : pool) t.join();
+  Text::releaseAll();
 
   // One atlas per folder, pages written in parallel with the other folders.
   std::map<std::string, std::vector<AtlasEntry>> atlasEntries;
