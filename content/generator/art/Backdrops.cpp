@@ -48,6 +48,19 @@ void doorway(cairo_t* cr, double x, double y, double w, double floorY) {
   circle(cr, x + w - 40, (y + floorY) / 2 + 40, 10, rgb(0xFFD23F), 3);
 }
 
+// Two gate posts and the gate swung open towards the viewer: the way out of a fenced yard.
+void gateway(cairo_t* cr, double x0, double x1, double groundY) {
+  for (double x : {x0, x1}) {
+    roundRectPath(cr, x - 14, groundY - 170, 28, 170, 8);
+    fillOutline(cr, rgb(0xC98A52), 5);
+    circle(cr, x, groundY - 176, 16, rgb(0xC98A52), 5);
+  }
+  const double p[] = {x1 - 10, groundY - 130, x1 + 120, groundY - 110, x1 + 120, groundY - 10, x1 - 10, groundY - 20};
+  polygonPath(cr, p, 4);
+  fillOutline(cr, rgb(0xF4E1C1), 5, rgb(0xA86B3C));
+  line(cr, x1 - 10, groundY - 20, x1 + 120, groundY - 110, rgb(0xA86B3C), 6);
+}
+
 void mouseHole(cairo_t* cr, double cx, double floorY, double w) {
   cairo_new_path(cr);
   cairo_move_to(cr, cx - w / 2, floorY);
@@ -288,9 +301,7 @@ void animalScene(cairo_t* cr, const std::string& animal, Area b) {
     house(cr, 1560, 700, 320, 240, rgb(0xFFE3B0), rgb(0x5AA0E0));
     fence(cr, b.x0, 230, 690, 120);
     fence(cr, 540, 1500, 690, 120);
-    // the gate the dog leaves through
-    roundRectPath(cr, 250, 560, 270, 130, 10);
-    stroke(cr, rgb(0xA86B3C), 10);
+    gateway(cr, 240, 530, 690);
     tree(cr, 720, 560, 260, 150);
     grassTufts(cr, rnd, b.x0, b.x1, 760, b.y1, 60, GRASS_NEAR);
   } else if (animal == "fish") {
@@ -380,8 +391,7 @@ void animalScene(cairo_t* cr, const std::string& animal, Area b) {
   } else if (animal == "sheep") {
     countryside(cr, b, 520, rnd, false);
     fence(cr, 620, b.x1, 680, 120);
-    roundRectPath(cr, 280, 560, 300, 120, 10);
-    stroke(cr, rgb(0xA86B3C), 10);
+    gateway(cr, 270, 580, 680);
     haybale(cr, 1760, 860, 220);
     tree(cr, 120, 700, 220, 150);
     flowerMeadow(cr, rnd, b.x0, b.x1, 880, b.y1 - 10, 30, 20);

@@ -62,7 +62,7 @@ void flowerFrame(cairo_t* cr, int w, int h, int kind, int frame) {
 void sparkleFrame(cairo_t* cr, int w, int h, int frame) {
   const double cx = w / 2.0, cy = h / 2.0, phase = frame / static_cast<double>(SPARKLE_FRAMES);
   cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, w * 0.46);
-  const double pulse = 0.3 + 0.1 * std::sin(phase * 2 * M_PI);
+  const double pulse = 0.4 + 0.1 * std::sin(phase * 2 * M_PI);
   cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 0.8, pulse * 2);
   cairo_pattern_add_color_stop_rgba(glow, 0.5, 1, 0.85, 0.3, pulse);
   cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.8, 0.2, 0);
@@ -70,15 +70,17 @@ void sparkleFrame(cairo_t* cr, int w, int h, int frame) {
   cairo_paint(cr);
   cairo_pattern_destroy(glow);
   const Color colors[] = {rgb(0xFFE45C), rgb(0xFFFFFF), rgb(0x7FE0FF), rgb(0xFF9AD5)};
-  const int count = 12;
+  const int count = 14;
   for (int k = 0; k < count; ++k) {
     const double a = k * 2 * M_PI / count + (k % 2) * 0.2;
     const double ring = (k % 2 ? 0.3 : 0.4) * w;
     const double twinkle = 0.5 + 0.5 * std::sin(2 * M_PI * (phase + k * 0.37));
-    const double s = (k % 2 ? 34 : 50) * (0.45 + 0.75 * twinkle);
+    const double s = (k % 2 ? 40 : 60) * (0.5 + 0.7 * twinkle);
     const double x = cx + ring * std::cos(a), y = cy + ring * std::sin(a);
+    starPath(cr, x, y, s * 1.25, s * 0.3, 4, 0);
+    fill(cr, withAlpha(colors[k % 4], 0.35 * twinkle));
     starPath(cr, x, y, s, s * 0.22, 4, 0);
-    fill(cr, withAlpha(colors[k % 4], 0.7 + 0.3 * twinkle));
+    fill(cr, withAlpha(colors[k % 4], 0.75 + 0.25 * twinkle));
     circlePath(cr, x, y, s * 0.18);
     fill(cr, WHITE);
   }
