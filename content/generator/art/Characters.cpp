@@ -50,6 +50,26 @@ void eyes(cairo_t* cr, double x0, double x1, double y, double r, bool asleep) {
   drawEye(cr, x1, y, r, asleep);
 }
 
+// A face drawn in white on a dark head (the ladybug's, the butterfly's): two eyes spread
+// either side of cx at eyeY, and a smile below them.
+void darkHeadFace(cairo_t* cr, double cx, double eyeY, double spread, double eyeR, bool asleep) {
+  if (asleep) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx - spread, eyeY, eyeR * 0.8, 0.15 * M_PI, 0.85 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + spread, eyeY, eyeR * 0.8, 0.15 * M_PI, 0.85 * M_PI);
+    stroke(cr, WHITE, eyeR * 0.4);
+    return;
+  }
+  for (int side : {-1, 1}) {
+    circle(cr, cx + side * spread, eyeY, eyeR, WHITE, 0);
+    circle(cr, cx + side * spread + eyeR * 0.12, eyeY + eyeR * 0.22, eyeR * 0.5, INK, 0);
+  }
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, eyeY + eyeR * 1.1, spread * 0.7, 0.2 * M_PI, 0.8 * M_PI);
+  stroke(cr, WHITE, eyeR * 0.35);
+}
+
 void cat(cairo_t* cr, bool asleep) {
   const Color fur = rgb(0xF7A440), belly = rgb(0xFFE2B8), stripe = rgb(0xC9702A), pink = rgb(0xFF9EB0);
   limb(cr, 55, 70, 110, 60, 100, -10, 75, -30, 20, fur);
@@ -361,22 +381,7 @@ void ladybug(cairo_t* cr, bool asleep) {
   const double spots[][3] = {{-32, -8, 13}, {32, -8, 13}, {-40, 34, 11}, {40, 34, 11}, {-18, 62, 10}, {18, 62, 10}};
   for (const auto& s : spots) circle(cr, s[0], s[1], s[2], black, 0);
   circle(cr, -24, -20, 8, WHITE, 0);
-  // face on the head
-  if (asleep) {
-    cairo_new_path(cr);
-    cairo_arc(cr, -14, -58, 7, 0.15 * M_PI, 0.85 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 14, -58, 7, 0.15 * M_PI, 0.85 * M_PI);
-    stroke(cr, WHITE, 3.5);
-  } else {
-    circle(cr, -14, -58, 9, WHITE, 0);
-    circle(cr, 14, -58, 9, WHITE, 0);
-    circle(cr, -13, -56, 4.5, INK, 0);
-    circle(cr, 15, -56, 4.5, INK, 0);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, -48, 10, 0.2 * M_PI, 0.8 * M_PI);
-    stroke(cr, WHITE, 3);
-  }
+  darkHeadFace(cr, 0, -58, 14, 9, asleep);
 }
 
 void caterpillar(cairo_t* cr, bool asleep) {
@@ -415,21 +420,7 @@ void butterfly(cairo_t* cr, bool asleep) {
   circle(cr, 26, -95, 5, body, 0);
   ellipse(cr, 0, 12, 12, 58, body);
   circle(cr, 0, -52, 20, body);
-  if (asleep) {
-    cairo_new_path(cr);
-    cairo_arc(cr, -8, -54, 5, 0.15 * M_PI, 0.85 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 8, -54, 5, 0.15 * M_PI, 0.85 * M_PI);
-    stroke(cr, WHITE, 3);
-  } else {
-    circle(cr, -8, -54, 6, WHITE, 0);
-    circle(cr, 8, -54, 6, WHITE, 0);
-    circle(cr, -7, -53, 3, INK, 0);
-    circle(cr, 9, -53, 3, INK, 0);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, -48, 7, 0.2 * M_PI, 0.8 * M_PI);
-    stroke(cr, WHITE, 2.5);
-  }
+  darkHeadFace(cr, 0, -54, 8, 6, asleep);
 }
 
 void pecker(cairo_t* cr, bool asleep) {

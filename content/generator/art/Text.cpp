@@ -188,9 +188,4 @@ double Text::centredPath(cairo_t* cr, const std::string& text, const std::string
   return used;
 }
 
-void Text::runPath(cairo_t* cr, const std::string& text, const std::string& lang, double size) {
-  const std::string drawn = prepare(cr, text, lang, size);
-  cairo_text_path(cr, drawn.c_str());
-}
-
 }  // namespace art

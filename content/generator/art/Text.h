@@ -28,8 +28,6 @@ class Text {
                             double cy, double maxWidth);
   // Width of the text's ink at a size.
   static double width(cairo_t* cr, const std::string& text, const std::string& lang, double size);
-  // Adds one glyph run starting at the current point (no centring, no reordering).
-  static void runPath(cairo_t* cr, const std::string& text, const std::string& lang, double size);
 };
 
 }  // namespace art

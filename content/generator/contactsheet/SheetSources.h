@@ -11,15 +11,11 @@
 
 namespace sheet {
 
-struct SurfaceRef {
-  std::shared_ptr<cairo_surface_t> surface;  // the picture itself (a sub-surface for a region)
-};
-
 struct Thumb {
   std::string folder;  // "base", "cat", ...
   std::string name;    // texture name, or "<timeline> (frame n/N)"
   int width = 0, height = 0;
-  std::shared_ptr<cairo_surface_t> surface;
+  std::shared_ptr<cairo_surface_t> surface;  // the picture itself (a sub-surface for a region)
 };
 
 struct Source {
