@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include "engine/core/Trace.h"
 #include "engine/display/DisplayObject.h"
 
@@ -65,6 +69,8 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool releasePixe
   // The software renderer refuses custom modes; it blends straight colours and draws
   // "screen" additively.
   m_premultiplied = acceptsCustomBlend(m_renderer);
+  SDL_RendererInfo info{};
+  m_tilesLargeQuads = SDL_GetRendererInfo(m_renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
   if (m_premultiplied) {
     m_normalBlend = premultipliedNormal();
     m_screenBlend = premultipliedScreen();
@@ -123,10 +129,52 @@ void Renderer::submit(const DrawList& list, std::uint32_t clearRgb) {
       if (!texture) continue;
     }
     setBlend(texture, batch.blend);
-    SDL_RenderGeometry(m_renderer, texture, vertices->data(), static_cast<int>(vertices->size()),
-                       indices.data() + batch.firstIndex, batch.indexCount);
+    if (m_tilesLargeQuads) {
+      tile(*vertices, indices, batch);
+      SDL_RenderGeometry(m_renderer, texture, m_tiledVertices.data(), static_cast<int>(m_tiledVertices.size()),
+                         m_tiledIndices.data(), static_cast<int>(m_tiledIndices.size()));
+    } else {
+      SDL_RenderGeometry(m_renderer, texture, vertices->data(), static_cast<int>(vertices->size()),
+                         indices.data() + batch.firstIndex, batch.indexCount);
+    }
   }
   SDL_RenderPresent(m_renderer);
+}
+
+// SDL's software triangle filler reads past its texture on large triangles, so there every
+// quad is cut into pieces of at most TILE pixels a side. The quads are parallelograms, so
+// interpolating corners, texture coordinates and colours linearly is exact.
+void Renderer::tile(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                    const DrawList::Batch& batch) {
+  constexpr float TILE = 256;
+  m_tiledVertices.clear();
+  m_tiledIndices.clear();
+  for (int i = batch.firstIndex; i + 5 < batch.firstIndex + batch.indexCount; i += 6) {
+    const SDL_Vertex* q = &vertices[static_cast<std::size_t>(indices[static_cast<std::size_t>(i)])];
+    // Corners: q[0] top left, q[1] top right, q[2] bottom left, q[3] bottom right.
+    const float across = std::hypot(q[1].position.x - q[0].position.x, q[1].position.y - q[0].position.y);
+    const float down = std::hypot(q[2].position.x - q[0].position.x, q[2].position.y - q[0].position.y);
+    const int nx = std::max(1, static_cast<int>(std::ceil(across / TILE)));
+    const int ny = std::max(1, static_cast<int>(std::ceil(down / TILE)));
+    const int base = static_cast<int>(m_tiledVertices.size());
+    for (int y = 0; y <= ny; ++y) {
+      for (int x = 0; x <= nx; ++x) {
+        const float u = static_cast<float>(x) / nx, v = static_cast<float>(y) / ny;
+        SDL_Vertex out = q[0];
+        out.position.x = q[0].position.x + (q[1].position.x - q[0].position.x) * u + (q[2].position.x - q[0].position.x) * v;
+        out.position.y = q[0].position.y + (q[1].position.y - q[0].position.y) * u + (q[2].position.y - q[0].position.y) * v;
+        out.tex_coord.x = q[0].tex_coord.x + (q[1].tex_coord.x - q[0].tex_coord.x) * u;
+        out.tex_coord.y = q[0].tex_coord.y + (q[2].tex_coord.y - q[0].tex_coord.y) * v;
+        m_tiledVertices.push_back(out);
+      }
+    }
+    for (int y = 0; y < ny; ++y) {
+      for (int x = 0; x < nx; ++x) {
+        const int a = base + y * (nx + 1) + x, b = a + 1, c = a + nx + 1, d = c + 1;
+        for (int k : {a, b, c, b, d, c}) m_tiledIndices.push_back(k);
+      }
+    }
+  }
 }
 
 void Renderer::renderFrame(const DisplayObject& root, std::uint32_t clearRgb) {

@@ -45,6 +45,7 @@ class Renderer {
  private:
   Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool releasePixels);
   void setBlend(SDL_Texture* texture, BlendMode mode) const;
+  void tile(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, const DrawList::Batch& batch);
 
   SDL_Renderer* m_renderer = nullptr;
   SDL_Surface* m_target = nullptr;  // offscreen only
@@ -55,6 +56,9 @@ class Renderer {
   std::shared_ptr<RendererToken> m_token = std::make_shared<RendererToken>();
   mutable DrawList m_list;
   std::vector<SDL_Vertex> m_premultipliedVertices;  // reused each frame
+  bool m_tilesLargeQuads = false;                    // the software renderer
+  std::vector<SDL_Vertex> m_tiledVertices;           // reused each frame
+  std::vector<int> m_tiledIndices;
 };
 
 }  // namespace engine
