@@ -101,7 +101,8 @@ void AnimalScene::cast(BundleFolder& out) {
                                : species == Species::Cow ? "cow"
                                                         : m_animal;
     m_hosts.push_back(
-        Layout::fit(out, creature(species, variant), zone, 0.95, flip, hovers(species), prefix, !hovers(species)));
+        Layout::fit(out, creature(species, variant), zone, species == Species::Pecker ? 1.4 : 0.95, flip,
+                    hovers(species), prefix, !hovers(species)));
   }
   const Actor& first = m_hosts.front();
   // Where the walk leads: the walk zone (the butterfly's lies on its second food); the spider climbs away.
@@ -268,7 +269,15 @@ Pose AnimalScene::hostPose(std::size_t host, const Beat& b, Act act, int variant
     case Act::Cheer: return cheering(a, b, variant);
     case Act::Dance: return dancing(a, b);
     case Act::Pamper: return pampered(a, b);
-    case Act::Eat: return eating(a, b, tx, ty);
+    case Act::Eat: {
+      if (m_animal != "frog") return eating(a, b, tx, ty);
+      Pose p = idling(a, b, 0);  // the frog stays: its tongue fetches the mosquito
+      p.mouthOpen = b.t > 0.28 && b.t < 0.6;
+      p.look = b.t < 0.6 ? -0.6 : 0;
+      p.stretchX = 1 + 0.08 * bump(b.t, 0.6, 0.8);  // gulp
+      p.y -= a.height() * 0.1 * bump(b.t, 0.8, 1.0);
+      return p;
+    }
     case Act::Walk: return walking(a, b, m_walkX, m_walkY, walkDistance());
     case Act::WalkStart: {
       Pose p = rest(a, false);

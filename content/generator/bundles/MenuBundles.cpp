@@ -78,8 +78,8 @@ void buildChoiceBundle(const nlohmann::ordered_json& choiceData, BundleFolder& o
 
 void buildIntroBundle(const nlohmann::ordered_json& introData, BundleFolder& out) {
   constexpr double kW = 960, kH = 540;
-  const Actor night = Layout::fit(out, prop(Prop::NightSky), {0, 0, 32, 32}, 1, false, true, "nightSky");
-  const Actor day = Layout::fit(out, prop(Prop::Sky), {0, 0, 32, 32}, 1, false, true, "sky");
+  const Actor night = Layout::fit(out, prop(Prop::NightSky), {0, 0, 240, 135}, 1, false, true, "nightSky");
+  const Actor day = Layout::fit(out, prop(Prop::Sky), {0, 0, 240, 135}, 1, false, true, "sky");
   const Actor sun = Layout::fit(out, prop(Prop::Sun), {700, 100, 130, 130}, 1, false, true, "sun");
   const Actor moon = Layout::fit(out, prop(Prop::Moon), {150, 60, 90, 90}, 1, false, true, "moon");
   const Actor star = Layout::fit(out, prop(Prop::Star), {0, 0, 22, 22}, 1, false, true, "star");
@@ -107,8 +107,9 @@ void buildIntroBundle(const nlohmann::ordered_json& introData, BundleFolder& out
     out.addTimeline(timeline, film(240, false, [&](TimelineWriter& w, const Beat& b) {
       const double t = b.t, dawn = phase(t, 0.12, 0.45);
       Pose sky = rest(night, false);
-      sky.scale = kW / 32 + 0.1, sky.stretchY = kH / kW;
-      sky.x = 0, sky.y = 0;
+      sky.scale = kW / 240 * 1.02;
+      sky.stretchY = kH / 135 / (kW / 240);
+      sky.x = -6, sky.y = -6;
       night.puppet->draw(w, sky);
       sky.alpha = dawn;
       if (dawn > 0) day.puppet->draw(w, sky);

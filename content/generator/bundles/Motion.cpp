@@ -236,8 +236,8 @@ Pose eating(const Actor& a, const Beat& b, double fx, double fy) {
   const double headAhead = std::abs(a.puppet->anchor("head").first) * a.scale;
   const double headUp = a.puppet->anchor("head").second * a.scale;
   double tx = fx + (left ? headAhead : -headAhead) * 0.85;
-  double ty = a.hovers ? fy - headUp : std::max(fy, a.y - a.height() * 0.2);
-  if (a.hovers) ty = fy - headUp - a.height() * 0.1;
+  // The head comes down to the food (or up to a bowl on a shelf), never below the canvas.
+  double ty = a.hovers ? fy - headUp - a.height() * 0.1 : std::min(fy - headUp * 0.9, 1010.0);
   if (std::hypot(tx - a.x, ty - a.y) < 30) tx = a.x, ty = a.y;
   Pose p;
   if (t < 0.25) {

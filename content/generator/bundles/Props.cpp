@@ -525,9 +525,9 @@ PuppetSpec prop(Prop kind) {
         }
       });
     case Prop::Sky:
-    case Prop::NightSky:  // a small flat tile the intro stretches over its canvas
-      return single(kind == Prop::Sky ? "sky" : "nightSky", 32, 32, 0, 0, [kind](cairo_t* cr) {
-        cairo_rectangle(cr, -4, -4, 40, 40);
+    case Prop::NightSky:  // a quarter-size flat tile the intro stretches over its canvas
+      return single(kind == Prop::Sky ? "sky" : "nightSky", 240, 135, 0, 0, [kind](cairo_t* cr) {
+        cairo_rectangle(cr, -4, -4, 248, 143);
         fillPlain(cr, kind == Prop::Sky ? rgb(0x8FD3FF) : rgb(0x27305E));
       });
     case Prop::Hill:
