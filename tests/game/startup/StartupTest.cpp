@@ -16,6 +16,8 @@
 #include "game/view/core/AppBuilder.h"
 #include "game/view/core/AppView.h"
 #include "game/view/core/GameView.h"
+#include "game/core/processors/SoundProcessor.h"
+#include "game/view/screens/templates/ScreenBase.h"
 
 using namespace game;
 
@@ -218,4 +220,44 @@ TEST_F(Startup, AShowDuringTheOverlaysFadeOutKeepsTouchesLocked) {
   EXPECT_TRUE(overlay->visible());
   EXPECT_FLOAT_EQ(overlay->alpha(), 1.0f);
   EXPECT_TRUE(GameGlobs::isAllTouchEventsDisabled());
+}
+
+namespace {
+// A tap at a stage point: down in one frame, up in the next.
+void tap(engine::Runtime& runtime, engine::Point p) {
+  runtime.engine()->touches().began(7, p);
+  runtime.runFrames(1, 16);
+  runtime.engine()->touches().ended(7, p);
+  runtime.runFrames(1, 16);
+}
+}  // namespace
+
+TEST_F(Startup, EachMainMenuButtonLeadsThroughTheOverlayWithOneClick) {
+  struct Case {
+    engine::Point designCentre;
+    const char* modelKey;
+  } cases[] = {{{610, 560}, "introMovieScreen"},
+               {{1460, 434}, "languageScreen"},
+               {{1310, 970}, "settingsScreen"},
+               {{980, 988}, "specialThanksScreen"}};
+  for (const Case& c : cases) {
+    launch(1280, 960);
+    ASSERT_TRUE(runUntil([&] { return viewsBuilt(); }));
+    Model& model = entry->app()->gameCore()->model();
+    model.getModel("connectionControlScreen")->setState("idle");
+    ASSERT_TRUE(runUntil([&] { return static_cast<ScreenBase*>(root()->view("mainMenuScreen"))->isBuilt(); }));
+    runtime->runFrames(60, 16);  // the overlay's construction fade is over: touches are free
+    EXPECT_TRUE(SoundProcessor::isSoundPlaying("backgroundSound"));  // the menu music loops
+
+    clicks.clear();
+    const double scale = GameGlobs::scale();
+    tap(*runtime, {static_cast<float>(c.designCentre.x / scale + GameGlobs::marginLeft()),
+                   static_cast<float>(c.designCentre.y / scale + GameGlobs::marginTop())});
+    EXPECT_EQ(clicks, std::vector<std::string>{"click"}) << c.modelKey;
+    EXPECT_EQ(model.getModel("mainMenuScreen")->state(), "hide") << c.modelKey;
+    EXPECT_EQ(model.getModel("preloadingScreen")->state(), "show") << c.modelKey;
+    EXPECT_EQ(model.getModel(c.modelKey)->state(), "show") << c.modelKey;
+    EXPECT_TRUE(GameGlobs::isAllTouchEventsDisabled()) << c.modelKey;
+    TearDown();
+  }
 }
