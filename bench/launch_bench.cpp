@@ -4,7 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/runtime/Runtime.h"
@@ -16,6 +19,16 @@
 #include "game/view/core/AppBuilder.h"
 
 namespace {
+
+// Resident memory now (the process peak also holds the earlier repetitions).
+double residentMegabytes() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 void BM_LaunchToViewsBuilt(benchmark::State& state) {
   const auto storage = std::filesystem::temp_directory_path() / "pellowin-launch-bench";
@@ -43,9 +56,10 @@ void BM_LaunchToViewsBuilt(benchmark::State& state) {
         break;
     }
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.counters["resident_MB"] = residentMegabytes();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["process_peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
   }
 }
 BENCHMARK(BM_LaunchToViewsBuilt)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseManualTime();

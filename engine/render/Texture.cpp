@@ -18,6 +18,11 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, float scale)
   return std::make_shared<Texture>(std::make_shared<TextureSource>(surface), scale);
 }
 
+std::shared_ptr<Texture> Texture::fromStaticPng(std::span<const std::uint8_t> png, float scale,
+                                                const std::string& nameForTrace) {
+  return std::make_shared<Texture>(TextureSource::fromStaticPng(png, nameForTrace), scale);
+}
+
 std::shared_ptr<Texture> Texture::empty() { return std::make_shared<Texture>(nullptr, 1.0f); }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path, float scale) {

@@ -2,7 +2,9 @@
 // A drawable picture: a region of a texture source, measured in units of pixels / scale.
 // Textures are shared (std::shared_ptr): releasing an image never frees what a store or
 // another image still holds.
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,10 @@ class Texture {
                                              const std::string& nameForTrace = "memory");
   static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, float scale = 1);  // takes the surface
   static std::shared_ptr<Texture> empty();
+  // PNG bytes embedded in the program, decoded only when first drawn (they must live as
+  // long as the program).
+  static std::shared_ptr<Texture> fromStaticPng(std::span<const std::uint8_t> png, float scale,
+                                                const std::string& nameForTrace);
   // A picture of one colour, for tests and placeholders.
   static std::shared_ptr<Texture> solid(int pixelWidth, int pixelHeight, std::uint32_t rgba, float scale = 1);
 

@@ -4,7 +4,10 @@
 // a texture keeps its pixels alive.
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 
 namespace engine {
 
@@ -14,6 +17,9 @@ class TextureSource {
  public:
   // Takes ownership of the surface (converted to RGBA32). A null surface gives an empty source.
   explicit TextureSource(SDL_Surface* surface);
+  // PNG bytes that live as long as the program (embedded in it), decoded only when first
+  // drawn; the size comes from the PNG header. Bytes that are no PNG give an empty source.
+  static std::shared_ptr<TextureSource> fromStaticPng(std::span<const std::uint8_t> png, std::string nameForTrace);
   ~TextureSource();
   TextureSource(const TextureSource&) = delete;
   TextureSource& operator=(const TextureSource&) = delete;
@@ -33,7 +39,11 @@ class TextureSource {
  private:
   void destroyUploaded();
 
+  bool decodePending();
+
   SDL_Surface* m_surface = nullptr;
+  std::span<const std::uint8_t> m_pendingPng;  // decoded at the first upload
+  std::string m_name;
   int m_width = 0;
   int m_height = 0;
   SDL_Texture* m_uploaded = nullptr;

@@ -217,6 +217,15 @@ std::shared_ptr<BitmapFont> BitmapFont::fromMemory(std::string_view xml,
   return fromTextures(xml, std::move(pages), rightToLeft, nameForTrace);
 }
 
+std::shared_ptr<BitmapFont> BitmapFont::fromEmbedded(std::string_view xml,
+                                                     const std::vector<std::span<const std::uint8_t>>& pagePngs,
+                                                     bool rightToLeft, const std::string& nameForTrace) {
+  std::vector<TexturePtr> pages;
+  for (std::size_t i = 0; i < pagePngs.size(); ++i)
+    pages.push_back(Texture::fromStaticPng(pagePngs[i], 1, nameForTrace + " page " + std::to_string(i)));
+  return fromTextures(xml, std::move(pages), rightToLeft, nameForTrace);
+}
+
 std::shared_ptr<BitmapFont> BitmapFont::fromFile(const std::string& xmlPath, bool rightToLeft) {
   std::ifstream in(xmlPath, std::ios::binary);
   std::ostringstream text;

@@ -34,6 +34,11 @@ class BitmapFont {
   static std::shared_ptr<BitmapFont> fromMemory(std::string_view xml, const std::vector<std::span<const std::uint8_t>>& pagePngs,
                                                 bool rightToLeft = false, const std::string& nameForTrace = "memory");
   // A description and already decoded pages, in page id order.
+  // Pages embedded in the program: decoded only when the font first draws, so the fonts of
+  // languages nobody shows cost no memory.
+  static std::shared_ptr<BitmapFont> fromEmbedded(std::string_view xml,
+                                                  const std::vector<std::span<const std::uint8_t>>& pagePngs,
+                                                  bool rightToLeft = false, const std::string& nameForTrace = "embedded");
   static std::shared_ptr<BitmapFont> fromTextures(std::string_view xml, std::vector<TexturePtr> pages,
                                                   bool rightToLeft = false, const std::string& nameForTrace = "memory");
 

@@ -10,7 +10,7 @@ void CustomFontsLoader::init() {
   // In order: default, Arabic, Armenian, Japanese, Korean, Chinese, Vietnamese.
   for (const EmbeddedFont& font : EmbedAssets::fonts())
     engine::FontRegistry::registerFont(
-        engine::BitmapFont::fromMemory(font.xml, font.pages, font.rightToLeft, std::string(font.name)));
+        engine::BitmapFont::fromEmbedded(font.xml, font.pages, font.rightToLeft, std::string(font.name)));
 }
 
 }  // namespace game
