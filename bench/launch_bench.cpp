@@ -1,6 +1,8 @@
 // Launch to the main menu's views built, on the generated assets: the real start-up chain
 // headless at 1920x1080 with the system clock (so the design's 0.15 s wait is included),
-// and the peak resident memory once the views stand.
+// and the resident memory once the views stand. One launch per process (a second launch
+// in the same process would find the first one's memory still held by the allocator); run
+// it several times for a median.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -62,6 +64,6 @@ void BM_LaunchToViewsBuilt(benchmark::State& state) {
     state.counters["process_peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
   }
 }
-BENCHMARK(BM_LaunchToViewsBuilt)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseManualTime();
+BENCHMARK(BM_LaunchToViewsBuilt)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 }  // namespace

@@ -70,7 +70,8 @@ std::optional<Channel> Mixer::play(const SoundPtr& sound, double startMs, int lo
     if (++m_nextSerial == 0) ++m_nextSerial;
     v.serial = m_nextSerial;
     v.sound = sound;
-    v.samples = sound->samples().data();
+    v.pcm = sound->pcm().data();
+    v.channels = sound->channels();
     v.frames = frames;
     v.frame = start;
     v.passesLeft = passesLeft;
@@ -121,9 +122,19 @@ bool Mixer::mixVoice(Voice& v, float* out, int frames) {
     }
     if (done == wanted) return false;
     const std::size_t n = std::min(wanted - done, v.frames - v.frame);
-    const float* src = v.samples + v.frame * Sound::CHANNELS;
+    const float scale = volume / 32768.0f;
     float* dst = out + done * Sound::CHANNELS;
-    for (std::size_t i = 0; i < n * Sound::CHANNELS; ++i) dst[i] += src[i] * volume;
+    if (v.channels == 2) {
+      const std::int16_t* src = v.pcm + v.frame * 2;
+      for (std::size_t i = 0; i < n * 2; ++i) dst[i] += static_cast<float>(src[i]) * scale;
+    } else {
+      const std::int16_t* src = v.pcm + v.frame;  // mono: both sides
+      for (std::size_t i = 0; i < n; ++i) {
+        const float s = static_cast<float>(src[i]) * scale;
+        dst[2 * i] += s;
+        dst[2 * i + 1] += s;
+      }
+    }
     v.frame += n;
     done += n;
   }
@@ -139,7 +150,7 @@ const Mixer::Voice* Mixer::find(const Channel& channel) const { return const_cas
 
 void Mixer::release(Voice& v, SoundPtr& sound, std::function<void()>& onComplete) {
   v.state = State::Free;
-  v.samples = nullptr;
+  v.pcm = nullptr;
   v.frames = v.frame = 0;
   sound = std::move(v.sound);
   onComplete = std::move(v.onComplete);

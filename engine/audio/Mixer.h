@@ -65,7 +65,8 @@ class Mixer {
     // Shared with the mixing side, under m_mutex.
     State state = State::Free;
     std::uint32_t serial = 0;
-    const float* samples = nullptr;
+    const std::int16_t* pcm = nullptr;
+    int channels = 2;
     std::size_t frames = 0;
     std::size_t frame = 0;  // next frame to mix, within the current pass
     int passesLeft = 0;     // passes after the current one; LOOP_FOREVER never counts down

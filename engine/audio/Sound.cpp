@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -54,9 +55,17 @@ std::vector<float> readAll(SNDFILE* sf, int channels) {
   return raw;
 }
 
-// Any channel layout to stereo (mono doubles, extra channels drop), any rate to `rate` by
+// The same scale both ways (sample() divides by 32768), so stored levels read back exactly
+// to within the 16-bit step; +1.0 is the one value that clips, to 32767.
+std::int16_t toPcm(float v) {
+  const float scaled = std::round(std::clamp(v, -1.0f, 1.0f) * 32768.0f);
+  return static_cast<std::int16_t>(std::min(scaled, 32767.0f));
+}
+
+// Mono stays mono, wider layouts become stereo (extra channels drop); any rate to `rate` by
 // linear interpolation, which is transparent enough for speech and effects.
-std::vector<float> toStereo(const std::vector<float>& raw, int channels, int fromRate, int rate) {
+std::vector<std::int16_t> resample(const std::vector<float>& raw, int channels, int fromRate, int rate,
+                                   int outChannels) {
   const std::size_t inFrames = raw.size() / static_cast<std::size_t>(channels);
   auto sampleAt = [&](std::size_t frame, int channel) {
     const int c = channel < channels ? channel : channels - 1;
@@ -65,14 +74,15 @@ std::vector<float> toStereo(const std::vector<float>& raw, int channels, int fro
   };
   const double ratio = static_cast<double>(fromRate) / rate;
   const std::size_t outFrames = static_cast<std::size_t>(std::floor(static_cast<double>(inFrames) / ratio));
-  std::vector<float> out(outFrames * Sound::CHANNELS);
+  const std::size_t stride = static_cast<std::size_t>(outChannels);
+  std::vector<std::int16_t> out(outFrames * stride);
   for (std::size_t i = 0; i < outFrames; ++i) {
     const double at = static_cast<double>(i) * ratio;
     const std::size_t f0 = static_cast<std::size_t>(at);
     const std::size_t f1 = f0 + 1 < inFrames ? f0 + 1 : f0;
     const float t = static_cast<float>(at - static_cast<double>(f0));
-    for (int c = 0; c < Sound::CHANNELS; ++c)
-      out[i * Sound::CHANNELS + static_cast<std::size_t>(c)] = sampleAt(f0, c) * (1 - t) + sampleAt(f1, c) * t;
+    for (int c = 0; c < outChannels; ++c)
+      out[i * stride + static_cast<std::size_t>(c)] = toPcm(sampleAt(f0, c) * (1 - t) + sampleAt(f1, c) * t);
   }
   return out;
 }
@@ -107,7 +117,22 @@ std::shared_ptr<Sound> Sound::decode(const std::vector<std::uint8_t>& bytes, int
     trace("[ Sound ] : \"" + nameForTrace + "\" holds no samples");
     return nullptr;
   }
-  return std::make_shared<Sound>(toStereo(raw, info.channels, info.samplerate, rate), rate);
+  const int outChannels = info.channels == 1 ? 1 : 2;
+  return std::make_shared<Sound>(resample(raw, info.channels, info.samplerate, rate, outChannels), outChannels, rate);
+}
+
+Sound::Sound(const std::vector<float>& interleavedStereo, int rate) : m_channels(2), m_rate(rate) {
+  m_pcm.reserve(interleavedStereo.size() & ~std::size_t{1});
+  for (std::size_t i = 0; i + 1 < interleavedStereo.size(); i += 2) {
+    m_pcm.push_back(toPcm(interleavedStereo[i]));
+    m_pcm.push_back(toPcm(interleavedStereo[i + 1]));
+  }
+}
+
+Sound::Sound(std::vector<std::int16_t> pcm, int channels, int rate)
+    : m_pcm(std::move(pcm)), m_channels(channels == 1 ? 1 : 2), m_rate(rate) {
+  if (channels != 1 && channels != 2) m_pcm.clear();  // no other layout is stored
+  m_pcm.resize(m_pcm.size() - m_pcm.size() % static_cast<std::size_t>(m_channels));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// A decoded sound: interleaved float PCM at the mixer's rate. Shared, so a playing or
-// registered sound stays valid after its store lets it go.
+// A decoded sound: 16-bit PCM at the mixer's rate, mono or stereo as the file was (mono
+// plays on both sides), which keeps the game's many short sounds small in memory. Shared,
+// so a playing or registered sound stays valid after its store lets it go.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,24 +12,35 @@ namespace engine {
 class Sound {
  public:
   // Decodes WAV, OGG, FLAC or MP3 bytes (MP3 through libsndfile's mpg123 support) and
-  // converts them to `rate` Hz stereo; a file cut short in its samples gives what it holds.
+  // converts them to `rate` Hz, mono kept mono and anything wider made stereo; a file cut
+  // short in its samples gives what it holds.
   // nullptr, with a trace, when the bytes do not decode. Safe on worker threads.
   static std::shared_ptr<Sound> decode(const std::vector<std::uint8_t>& bytes, int rate,
                                        const std::string& nameForTrace);
-  // Wraps ready samples (interleaved stereo at `rate`).
-  Sound(std::vector<float> interleavedStereo, int rate) : m_samples(std::move(interleavedStereo)), m_rate(rate) {}
+  // Wraps ready samples (interleaved stereo at `rate`, -1..1).
+  Sound(const std::vector<float>& interleavedStereo, int rate);
+  // Wraps 16-bit samples of 1 or 2 interleaved channels.
+  Sound(std::vector<std::int16_t> pcm, int channels, int rate);
 
+  // The mixer's output is stereo.
   static constexpr int CHANNELS = 2;
   // The rate every sound is decoded to unless the device says otherwise.
   static constexpr int DEFAULT_RATE = 48000;
 
   int rate() const { return m_rate; }
-  std::size_t frames() const { return m_samples.size() / CHANNELS; }
+  int channels() const { return m_channels; }
+  std::size_t frames() const { return m_pcm.size() / static_cast<std::size_t>(m_channels); }
   double lengthMs() const { return m_rate ? 1000.0 * static_cast<double>(frames()) / m_rate : 0; }
-  const std::vector<float>& samples() const { return m_samples; }
+  const std::vector<std::int16_t>& pcm() const { return m_pcm; }
+  // One sample as -1..1; a mono sound gives the same value on both channels.
+  float sample(std::size_t frame, int channel) const {
+    const std::size_t c = m_channels == 1 ? 0 : static_cast<std::size_t>(channel);
+    return static_cast<float>(m_pcm[frame * static_cast<std::size_t>(m_channels) + c]) / 32768.0f;
+  }
 
  private:
-  std::vector<float> m_samples;
+  std::vector<std::int16_t> m_pcm;
+  int m_channels;
   int m_rate;
 };
 

@@ -53,7 +53,7 @@ std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window) {
   return std::unique_ptr<Renderer>(new Renderer(r, nullptr, true));
 }
 
-std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
+std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height, bool releasePixels) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
   if (!r) {
@@ -61,7 +61,7 @@ std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
     if (target) SDL_FreeSurface(target);
     return nullptr;
   }
-  return std::unique_ptr<Renderer>(new Renderer(r, target, false));
+  return std::unique_ptr<Renderer>(new Renderer(r, target, releasePixels));
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool releasePixels)

@@ -21,7 +21,9 @@ class Renderer {
  public:
   // nullptr (traced) when SDL cannot make one.
   static std::unique_ptr<Renderer> createForWindow(SDL_Window* window);
-  static std::unique_ptr<Renderer> createOffscreen(int width, int height);
+  // releasePixels: drop the CPU copy of a texture once uploaded (it can then not be drawn
+  // by another renderer); the runtime's own offscreen renderer does, tests mostly do not.
+  static std::unique_ptr<Renderer> createOffscreen(int width, int height, bool releasePixels = false);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;

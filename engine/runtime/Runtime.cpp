@@ -105,7 +105,7 @@ bool Runtime::openWindow(const RuntimeOptions& options) {
 }
 
 bool Runtime::openOffscreen(const RuntimeOptions& options) {
-  m_renderer = Renderer::createOffscreen(options.width, options.height);
+  m_renderer = Renderer::createOffscreen(options.width, options.height, /*releasePixels=*/true);
   m_drawingWidth = options.width;
   m_drawingHeight = options.height;
   return m_renderer != nullptr;

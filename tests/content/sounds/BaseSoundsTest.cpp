@@ -75,7 +75,8 @@ TEST(BaseSounds, EverySoundDecodesWithALengthForItsUse) {
     EXPECT_GE(sound->lengthMs(), range.minMs);
     EXPECT_LE(sound->lengthMs(), range.maxMs);
     float peak = 0;
-    for (float s : sound->samples()) peak = std::max(peak, std::fabs(s));
+    for (std::size_t f = 0; f < sound->frames(); ++f)
+      for (int c = 0; c < 2; ++c) peak = std::max(peak, std::fabs(sound->sample(f, c)));
     EXPECT_GT(peak, 0.3f) << "too quiet";
     EXPECT_LT(peak, 1.0f) << "clipped";
   }

@@ -462,7 +462,7 @@ TEST_F(AssetStoreTest, SoundStaysValidAfterTheVoiceStoreIsRemoved) {
   sounds.removeStore("voiceAssets", true);
   EXPECT_EQ(sounds.getSound("hello"), nullptr);
   EXPECT_TRUE(sounds.getSound("click"));
-  EXPECT_EQ(playing->frames(), playing->samples().size() / Sound::CHANNELS);  // still readable
+  EXPECT_EQ(playing->frames(), playing->pcm().size() / static_cast<std::size_t>(playing->channels()));  // still readable
 
   // The same voice store is filled and nested again.
   voices->enqueue("voices/en");

@@ -64,7 +64,7 @@ std::vector<float> readFloats(const std::filesystem::path& path) {
 std::size_t matchingRun(const std::vector<float>& out, std::size_t at, const Sound& tone, std::size_t toneFrom) {
   std::size_t n = 0;
   while ((at + n) * 2 + 1 < out.size() && toneFrom + n < tone.frames()) {
-    const float want = VOLUME * tone.samples()[(toneFrom + n) * 2];
+    const float want = VOLUME * tone.sample(toneFrom + n, 0);
     if (std::fabs(out[(at + n) * 2] - want) > 1e-6f || std::fabs(out[(at + n) * 2 + 1] - want) > 1e-6f) break;
     ++n;
   }

@@ -153,12 +153,12 @@ TEST_F(MixerTest, ResumedPassThenRestartOnCompletion) {
 TEST_F(MixerTest, VolumeScalesAndIsClamped) {
   Channel ch = play(0, Mixer::LOOP_FOREVER, 0.5f);
   auto out = pull(MS);
-  const float full = m_ramp->samples()[0];
+  const float full = m_ramp->sample(0, 0);
   EXPECT_FLOAT_EQ(out[0], 0.5f * full);
   ch.setVolume(0.25f);
   EXPECT_FLOAT_EQ(ch.volume(), 0.25f);
   out = pull(MS);
-  EXPECT_FLOAT_EQ(out[0], 0.25f * m_ramp->samples()[2 * MS]);
+  EXPECT_FLOAT_EQ(out[0], 0.25f * m_ramp->sample(MS, 0));
   struct Case {
     float given, kept;
   };
@@ -175,7 +175,7 @@ TEST_F(MixerTest, VoicesSumAndTheOutputIsClipped) {
   m_mixer->play(loud, 0, 0, 1);
   m_mixer->play(loud, 0, 0, 0.2f);
   auto out = pull(MS);
-  EXPECT_FLOAT_EQ(out[0], 0.7f + 0.14f);
+  EXPECT_NEAR(out[0], 0.7f + 0.14f, 2.0 / 32768);  // sounds are stored in 16 bits
   m_mixer->play(loud, 0, 0, 1);
   out = pull(MS);
   EXPECT_FLOAT_EQ(out[0], 1.0f);

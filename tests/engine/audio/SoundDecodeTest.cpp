@@ -16,7 +16,7 @@ namespace {
 double rms(const Sound& s, int channel) {
   const std::size_t from = s.frames() / 4, to = 3 * s.frames() / 4;
   double sum = 0;
-  for (std::size_t i = from; i < to; ++i) sum += std::pow(s.samples()[i * 2 + static_cast<std::size_t>(channel)], 2);
+  for (std::size_t i = from; i < to; ++i) sum += std::pow(s.sample(i, channel), 2);
   return std::sqrt(sum / static_cast<double>(to - from));
 }
 
@@ -25,7 +25,7 @@ double frequency(const Sound& s) {
   const std::size_t from = s.frames() / 4, to = 3 * s.frames() / 4;
   int crossings = 0;
   for (std::size_t i = from + 1; i < to; ++i)
-    if (s.samples()[(i - 1) * 2] < 0 && s.samples()[i * 2] >= 0) ++crossings;
+    if (s.sample(i - 1, 0) < 0 && s.sample(i, 0) >= 0) ++crossings;
   return crossings * static_cast<double>(s.rate()) / static_cast<double>(to - from);
 }
 
@@ -76,7 +76,8 @@ TEST(SoundDecode, MonoIsCopiedToBothSides) {
                                    48000, "mono");
   ASSERT_NE(sound, nullptr);
   ASSERT_EQ(sound->frames(), 4800u);
-  for (std::size_t i = 0; i < sound->frames(); ++i) ASSERT_EQ(sound->samples()[2 * i], sound->samples()[2 * i + 1]);
+  EXPECT_EQ(sound->channels(), 1);  // kept mono: half the memory
+  for (std::size_t i = 0; i < sound->frames(); ++i) ASSERT_EQ(sound->sample(i, 0), sound->sample(i, 1));
 }
 
 // Bytes that are no sound give nothing and say so; nothing crashes or allocates wildly.
@@ -136,7 +137,7 @@ TEST(SoundDecode, ConcurrentDecodesAgree) {
       for (int i = 0; i < 4; ++i) {
         const auto ref = t % 2 ? oggRef : mp3Ref;
         const auto got = Sound::decode(t % 2 ? ogg : mp3, 48000, "w");
-        if (!got || got->samples() != ref->samples()) ++mismatches[static_cast<std::size_t>(t)];
+        if (!got || got->pcm() != ref->pcm()) ++mismatches[static_cast<std::size_t>(t)];
         if (Sound::decode(garbage, 48000, "g")) ++mismatches[static_cast<std::size_t>(t)];
       }
     });

@@ -50,7 +50,10 @@ class SoundProcessorTest : public ::testing::Test {
     writeFile(base / "longTone.wav", sineWav(2.0));
     writeFile(base / "broken.wav", {'R', 'I', 'F', 'F', 0, 1, 2, 3, 'n', 'o', 'p', 'e'});
     const auto ramp = engine::test::ramp(RAMP_FRAMES, RATE);
-    writeFile(base / "ramp.wav", engine::test::encode(ramp->samples(), 2, RATE, SF_FORMAT_WAV | SF_FORMAT_FLOAT));
+    std::vector<float> rampSamples;
+    for (std::size_t f = 0; f < ramp->frames(); ++f)
+      for (int c = 0; c < 2; ++c) rampSamples.push_back(ramp->sample(f, c));
+    writeFile(base / "ramp.wav", engine::test::encode(rampSamples, 2, RATE, SF_FORMAT_WAV | SF_FORMAT_FLOAT));
     writeFile(m_folder.path() / "voices" / "hello.wav", sineWav(0.1));
 
     m_store = std::make_shared<engine::AssetStore>(1.0f, m_folder.path());
