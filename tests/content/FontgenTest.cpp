@@ -135,7 +135,9 @@ void expectSoundFont(const fs::path& dir, const std::string& name, const std::se
   }
 
   const int pageSize = font.num(font.common, "scaleW");
-  EXPECT_EQ(font.num(font.common, "scaleH"), pageSize);
+  const int pageHeight = font.num(font.common, "scaleH");  // down to the lowest glyph
+  EXPECT_GT(pageHeight, 0);
+  EXPECT_LE(pageHeight, pageSize);
   const int pageCount = font.num(font.common, "pages");
   ASSERT_EQ(static_cast<int>(font.pages.size()), pageCount);
   for (int p = 0; p < pageCount; ++p) {
@@ -144,19 +146,19 @@ void expectSoundFont(const fs::path& dir, const std::string& name, const std::se
     cairo_surface_t* image = cairo_image_surface_create_from_png(pagePath.c_str());
     ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS) << pagePath;
     EXPECT_EQ(cairo_image_surface_get_width(image), pageSize);
-    EXPECT_EQ(cairo_image_surface_get_height(image), pageSize);
+    EXPECT_EQ(cairo_image_surface_get_height(image), pageHeight);
     const unsigned char* data = cairo_image_surface_get_data(image);
     const int stride = cairo_image_surface_get_stride(image);
     auto pixel = [&](int x, int y) {
       return reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x];
     };
 
-    std::vector<std::uint8_t> covered(static_cast<std::size_t>(pageSize) * pageSize, 0);
+    std::vector<std::uint8_t> covered(static_cast<std::size_t>(pageSize) * pageHeight, 0);
     for (const Attributes& c : font.chars) {
       const int w = font.num(c, "width"), h = font.num(c, "height");
       if (w == 0 || h == 0 || font.num(c, "page") != p) continue;
       const int x = font.num(c, "x"), y = font.num(c, "y");
-      ASSERT_TRUE(x >= 0 && y >= 0 && x + w <= pageSize && y + h <= pageSize) << c.at("id");
+      ASSERT_TRUE(x >= 0 && y >= 0 && x + w <= pageSize && y + h <= pageHeight) << c.at("id");
       EXPECT_LE(h, 2 * lineHeight) << c.at("id");
       bool ink = false;
       for (int yy = y; yy < y + h; ++yy) {
@@ -173,7 +175,7 @@ void expectSoundFont(const fs::path& dir, const std::string& name, const std::se
       }
       EXPECT_TRUE(ink) << "empty box for char " << c.at("id");
     }
-    for (int yy = 0; yy < pageSize; ++yy) {
+    for (int yy = 0; yy < pageHeight; ++yy) {
       for (int xx = 0; xx < pageSize; ++xx) {
         if (!covered[static_cast<std::size_t>(yy) * pageSize + xx]) {
           ASSERT_EQ(pixel(xx, yy), 0u) << "ink outside every box at " << xx << "," << yy;

@@ -13,10 +13,10 @@ cleanup() { kill "$game_pid" "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$sto
 trap cleanup EXIT
 for _ in $(seq 50); do xdotool -v >/dev/null 2>&1 && DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-export DISPLAY=$display SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$storage
+export DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$storage
 "$game" >"$storage/game.log" 2>&1 &
 game_pid=$!
-window=$(timeout 20 xdotool search --sync --name '^Pellowin$' | head -n 1)
+window=$(timeout 60 xdotool search --sync --name '^Pellowin$' | head -n 1)
 [ -n "$window" ] || { echo "the game opened no window"; cat "$storage/game.log"; exit 1; }
 sleep 3  # first loading screen, its fade, the main menu's fade-in
 

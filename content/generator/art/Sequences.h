@@ -8,7 +8,7 @@ namespace art {
 
 inline constexpr int SMOKE_FRAMES = 32;
 inline constexpr int FLOWER_FRAMES = 11;  // 0 a closed bud, 10 in full bloom
-inline constexpr int SPARKLE_FRAMES = 16;
+inline constexpr int SPARKLE_FRAMES = 8;  // 512 px each: the largest pictures the base set holds
 inline constexpr int KEY_FRAMES = 16;
 
 void smokeFrame(cairo_t* cr, int w, int h, int frame);

@@ -40,7 +40,7 @@ std::string BmfontWriter::xml(const FontLayout& layout, const std::vector<Glyph>
       << spacing << "," << spacing << "\" outline=\"0\"/>\n";
   // Glyphs are white, so the colour channels read as one and alpha holds the glyph.
   out << "  <common lineHeight=\"" << layout.lineHeight << "\" base=\"" << layout.base
-      << "\" scaleW=\"" << layout.pageSize << "\" scaleH=\"" << layout.pageSize << "\" pages=\""
+      << "\" scaleW=\"" << layout.pageSize << "\" scaleH=\"" << layout.pageHeight << "\" pages=\""
       << layout.pages
       << "\" packed=\"0\" alphaChnl=\"0\" redChnl=\"4\" greenChnl=\"4\" blueChnl=\"4\"/>\n";
   out << "  <pages>\n";
@@ -68,7 +68,7 @@ std::string BmfontWriter::xml(const FontLayout& layout, const std::vector<Glyph>
 bool BmfontWriter::writePage(const std::string& path, const FontLayout& layout,
                              const std::vector<Glyph>& glyphs, int page, std::string& error) {
   cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, layout.pageSize, layout.pageSize);
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, layout.pageSize, layout.pageHeight);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     error = "cannot create a page image: " +
             std::string(cairo_status_to_string(cairo_surface_status(surface)));
@@ -78,7 +78,7 @@ bool BmfontWriter::writePage(const std::string& path, const FontLayout& layout,
   cairo_surface_flush(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  std::memset(data, 0, static_cast<std::size_t>(stride) * layout.pageSize);
+  std::memset(data, 0, static_cast<std::size_t>(stride) * layout.pageHeight);
   // Cairo keeps premultiplied pixels: white at coverage a is (a, a, a, a), which its PNG
   // writer turns back into (255, 255, 255, a), i.e. straight alpha.
   for (const Glyph& g : glyphs) {

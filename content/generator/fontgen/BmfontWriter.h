@@ -13,7 +13,8 @@ struct FontLayout {
   int size = 0;
   int lineHeight = 0;
   int base = 0;
-  int pageSize = 0;
+  int pageSize = 0;    // width of every page
+  int pageHeight = 0;  // height of every page: down to the last row of glyphs, not the full square
   int pages = 0;
   int padding = 0;
 };

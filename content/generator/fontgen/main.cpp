@@ -1,6 +1,7 @@
 // fontgen: renders the characters a bitmap font must hold with FreeType and writes them as a
 // BMFont XML description plus PNG pages. Runs at build time; the output depends only on the
 // arguments and the font files, byte for byte.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -108,8 +109,13 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Pages end below their lowest glyph (rounded up to 4 rows): the text engine keeps the
+  // pages of the fonts it draws in memory, and most of a square page would be empty.
+  int usedHeight = 1;
+  for (const Glyph& g : glyphs) usedHeight = std::max(usedHeight, g.y + g.height + options.padding);
+  const int pageHeight = std::min(options.pageSize, (usedHeight + 3) / 4 * 4);
   const FontLayout layout{options.name, options.size, chain.lineHeight(), chain.base(),
-                          options.pageSize, pages, options.padding};
+                          options.pageSize, pageHeight, pages, options.padding};
   const fs::path outDir(options.outDir);
   std::error_code ec;
   fs::create_directories(outDir, ec);
