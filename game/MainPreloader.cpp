@@ -62,7 +62,8 @@ MainPreloader::MainPreloader(const std::shared_ptr<engine::AssetStore>& preloade
   addChild(m_loadingTF);
 }
 
-void MainPreloader::remove() {
+void MainPreloader::remove(std::function<void()> done) {
+  m_onRemoved = std::move(done);
   setAlpha(1);
   auto self = std::static_pointer_cast<engine::DisplayObject>(weak_from_this().lock());
   if (!self) return;
@@ -80,6 +81,7 @@ void MainPreloader::onRemoved() {
   m_logo.reset();
   m_loadingTF.reset();
   Utils::removeDisplayObjectFromParent(this);
+  if (auto done = std::move(m_onRemoved)) done();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The first loading screen: background, the current language's logo and a "loading" text
 // while the main assets load; removed by a 0.8 s fade once the screen views are built.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,8 @@ class MainPreloader : public engine::Container {
   // The main queue's progress (0 to 1); kept, nothing is drawn from it.
   void refreshLoaderBar(double progressValue) { m_progressValue = progressValue; }
   double progressValue() const { return m_progressValue; }
-  void remove();  // starts the fade-out; returns at once
+  // Starts the fade-out and returns at once; done runs once the screen is gone.
+  void remove(std::function<void()> done = {});
 
   // The loading text carried by the screen itself, per language ("" for other codes).
   static std::string loadingText(const std::string& lang);
@@ -29,6 +31,8 @@ class MainPreloader : public engine::Container {
  private:
   engine::TexturePtr texture(const std::shared_ptr<engine::AssetStore>& store, const std::string& name);
   void onRemoved();
+
+  std::function<void()> m_onRemoved;
 
   std::shared_ptr<engine::Image> m_back;
   std::shared_ptr<engine::Image> m_logo;

@@ -58,6 +58,11 @@ std::shared_ptr<engine::AssetStore> AppBuilder::preloaderAssets() {
   return s().preloaderManager;
 }
 
+void AppBuilder::releasePreloaderAssets() {
+  if (s().preloaderManager) s().preloaderManager->dispose();
+  s().preloaderManager.reset();
+}
+
 std::shared_ptr<engine::AssetStore> AppBuilder::soundsAssets() {
   s().soundsAssets = std::make_shared<engine::AssetStore>(storeScale(), s().appDir);
   s().soundsAssets->enqueue(GameConfig::BASE_SOUNDS_PATH);

@@ -25,6 +25,8 @@ class AppBuilder {
   static std::shared_ptr<engine::AssetStore> assetManager();
   // A new preloader store with the preloader folder and the current language's logo queued.
   static std::shared_ptr<engine::AssetStore> preloaderAssets();
+  // Lets the preloader store go once the first loading screen is gone.
+  static void releasePreloaderAssets();
   // A new sound store loading "assets/baseSounds" at once, and a new empty voice store.
   static std::shared_ptr<engine::AssetStore> soundsAssets();
   static const std::shared_ptr<engine::AssetStore>& voiceAssets();

@@ -68,7 +68,14 @@ void GameView::buildView(std::function<void()> onFinishBuild) {
 }
 
 void GameView::onViewBuildCompletedDelay() {
-  if (m_preloader) m_preloader->remove();
+  if (m_preloader) {
+    auto alive = lifeToken();
+    m_preloader->remove([this, alive] {
+      if (alive.expired()) return;
+      m_preloaderStore.reset();  // its pictures served the first loading screen only
+      AppBuilder::releasePreloaderAssets();
+    });
+  }
   if (m_onViewBuildCompleted) m_onViewBuildCompleted();
 }
 
