@@ -1,6 +1,7 @@
 #include "game/view/core/GameView.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/core/Memory.h"
 #include "game/GameGlobs.h"
 #include "game/MainPreloader.h"
 #include "game/core/AppClock.h"
@@ -63,7 +64,7 @@ void GameView::onMainAssetsLoaded() {
 }
 
 void GameView::buildView(std::function<void()> onFinishBuild) {
-  // Nothing to reclaim by hand here: memory is freed as the last owner lets go.
+  engine::reclaimUnusedMemory();  // once, just before the views are built
   GameViewTemplate::buildView(std::move(onFinishBuild));
 }
 
