@@ -1,7 +1,6 @@
 #include "game/view/core/ScreenFactory.h"
 
-#include <map>
-
+#include "game/configs/GameConfig.h"
 #include "game/model/screens/ScreenModel.h"
 #include "game/view/screens/MainMenuScreen.h"
 #include "game/view/screens/PreloadingScreen.h"
@@ -17,29 +16,24 @@ std::shared_ptr<engine::DisplayObject> make(const std::string& key, Args&&... ar
   return screen;
 }
 
-struct Placeholder {
-  std::string folder;
-  bool hidesWhenConstructed;
-};
 }  // namespace
 
 std::shared_ptr<engine::DisplayObject> ScreenFactory::create(const std::string& key, ScreenModel* model) {
   if (key == "preloadingScreen") return make<PreloadingScreen>(key, model);
   if (key == "mainMenuScreen") return make<MainMenuScreen>(key, model);
-  static const std::map<std::string, Placeholder> PLACEHOLDERS = {
-      {"mainMenuScreen", {"mainMenu/", false}},          {"introMovieScreen", {"introMovie/", true}},
-      {"choiceAnimalsScreen", {"choiceMenu/", true}},    {"languageScreen", {"languageMenu/", true}},
-      {"finalGameScreen", {"animals/", false}},          {"settingsScreen", {"", false}},
-      {"connectionControlScreen", {"", false}},          {"localizationControlScreen", {"", false}},
-      {"specialThanksScreen", {"specialThanks/", false}}, {"preloadingScreen", {"", true}},
-  };
-  Placeholder p{"", true};
-  if (auto it = PLACEHOLDERS.find(key); it != PLACEHOLDERS.end()) {
-    p = it->second;
-  } else if (key.ends_with("GameScreen")) {
-    p = {key.substr(0, key.size() - std::string("GameScreen").size()) + "/", true};
-  }
-  return make<PlaceholderScreen>(key, model, p.folder, p.hidesWhenConstructed);
+  using Setup = PlaceholderScreen::Setup;
+  const auto folder = [](const std::string& name) { return GameConfig::getAssetsPathToDirectory(name); };
+  const std::string market = GameConfig::getPathToDirectory(GameConfig::GREEN_BACKGROUND_ASSET_PATH);
+  Setup setup;
+  if (key == "introMovieScreen") setup = {true, folder(GameConfig::INTRO_MOVIE_PATH), {}, true, false};
+  else if (key == "choiceAnimalsScreen") setup = {true, folder(GameConfig::CHOICE_MENU_PATH), {}, true, false};
+  else if (key == "languageScreen") setup = {true, folder(GameConfig::LANGUAGE_MENU_PATH), {}, true, false};
+  else if (key == "finalGameScreen") setup = {true, folder(GameConfig::ANIMALS_PATH), {market}, false, false};
+  else if (key == "settingsScreen") setup = {true, market, {}, false, false};
+  else if (key == "specialThanksScreen") setup = {true, folder(GameConfig::SPECIAL_THANKS_PATH), {market}, false, false};
+  else if (key == "connectionControlScreen" || key == "localizationControlScreen") setup = {false, "", {}, false, true};
+  else if (key.ends_with("GameScreen")) setup = {true, folder(key.substr(0, key.size() - 10) + "/"), {}, true, false};
+  return make<PlaceholderScreen>(key, model, std::move(setup));
 }
 
 }  // namespace game

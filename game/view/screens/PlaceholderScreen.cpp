@@ -1,20 +1,35 @@
 #include "game/view/screens/PlaceholderScreen.h"
 
-#include "game/configs/GameConfig.h"
-
 namespace game {
 
-PlaceholderScreen::PlaceholderScreen(ScreenModel* model, std::string folder, bool hidesWhenConstructed)
-    : ScreenBase(model),
-      m_folder(folder.empty() ? "" : GameConfig::getAssetsPathToDirectory(folder)),
-      m_hidesWhenConstructed(hidesWhenConstructed) {}
+PlaceholderScreen::PlaceholderScreen(ScreenModel* model, Setup setup) : ScreenBase(model), m_setup(std::move(setup)) {}
 
 void PlaceholderScreen::start() {
   listenToModel();
-  if (m_hidesWhenConstructed) {
+  if (m_setup.hidesWhenConstructed) {
     hideScreen();
     setVisible(false);
   }
+}
+
+Value PlaceholderScreen::enqueueSingleList() const {
+  Value list = Value::array();
+  for (const std::string& file : m_setup.singles) list.push(file);
+  return list;
+}
+
+void PlaceholderScreen::loadScreenAssets() {
+  if (m_setup.loadsAssets)
+    ScreenBase::loadScreenAssets();
+  else
+    showAll();
+}
+
+void PlaceholderScreen::setInterfaceElements() {
+  if (m_setup.appearsAtOnce)
+    showAtOnce();
+  else
+    showByTween();
 }
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #pragma once
 // A screen whose own elements are not built yet: it follows the whole screen protocol
-// (loads its folder, fades in, hands back to the overlay, hides itself when asked), so the
+// (loads what it loads, appears, hands back to the overlay, hides itself when asked), so the
 // screen flow runs end to end while it shows nothing of its own.
 #include <string>
+#include <vector>
 
 #include "game/view/screens/templates/ScreenBase.h"
 
@@ -10,18 +11,26 @@ namespace game {
 
 class PlaceholderScreen : public ScreenBase {
  public:
-  // folder: the screen's asset folder ("" loads nothing); hidesWhenConstructed: the screens
-  // that mark themselves hidden at construction.
-  PlaceholderScreen(ScreenModel* model, std::string folder, bool hidesWhenConstructed);
+  struct Setup {
+    bool loadsAssets = true;            // the notices build from what is loaded already
+    std::string pathName;               // a folder or a single file, relative to the installed directory
+    std::vector<std::string> singles;   // further single files
+    bool hidesWhenConstructed = true;
+    bool appearsAtOnce = false;         // the notices: no fade-in
+  };
+
+  PlaceholderScreen(ScreenModel* model, Setup setup);
   // Call once the screen is owned by a shared pointer.
   void start();
 
  protected:
-  std::string assetsFolder() const override { return m_folder; }
+  std::string assetsFolder() const override { return m_setup.pathName; }
+  Value enqueueSingleList() const override;
+  void loadScreenAssets() override;
+  void setInterfaceElements() override;
 
  private:
-  std::string m_folder;
-  bool m_hidesWhenConstructed;
+  Setup m_setup;
 };
 
 }  // namespace game

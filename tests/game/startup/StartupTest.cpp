@@ -130,6 +130,10 @@ TEST_F(Startup, WithoutAConnectionTheConnectionNoticeCoversTheMainMenu) {
   ASSERT_TRUE(runUntil([&] { return viewsBuilt(); }));
   // No versions file yet and the probe answers false.
   EXPECT_EQ(entry->app()->gameCore()->model().getModel("connectionControlScreen")->state(), "show");
+  // The notice builds from what is loaded: the main menu's own set stays in the store.
+  ASSERT_TRUE(runUntil([&] { return static_cast<ScreenBase*>(root()->view("mainMenuScreen"))->isBuilt(); }));
+  runtime->runFrames(10, 16);
+  EXPECT_NE(GameGlobs::assets()->getTexture("mainMenuBG"), nullptr);
 }
 
 namespace {
