@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/assets/AssetPath.h"
 #include "engine/core/Trace.h"
 
 namespace fs = std::filesystem;
@@ -13,33 +14,26 @@ namespace engine {
 
 FileStorage::FileStorage(std::string root) {
   std::error_code ec;
+  fs::create_directories(root, ec);  // a private storage folder may not exist yet
   fs::path p = fs::weakly_canonical(fs::path(root), ec);
   m_root = (ec ? fs::path(root) : p).lexically_normal().string();
   while (m_root.size() > 1 && m_root.back() == '/') m_root.pop_back();
 }
 
 std::optional<std::string> FileStorage::resolve(const std::string& relativePath) const {
-  fs::path rel(relativePath);
-  if (rel.is_absolute()) {
+  if (fs::path(relativePath).is_absolute()) {
     trace("[ FileStorage ] : refused absolute path \"" + relativePath + "\"");
     return std::nullopt;
   }
-  // Lexically first (a "//" counts as one, ".." may not climb out), then through links.
-  const fs::path joined = (fs::path(m_root) / rel).lexically_normal();
-  auto inside = [this](const fs::path& p) {
-    const std::string s = p.string();
-    return s == m_root || (s.size() > m_root.size() && s.compare(0, m_root.size(), m_root) == 0 &&
-                           (m_root == "/" || s[m_root.size()] == '/'));
-  };
-  std::error_code ec;
-  const fs::path real = fs::weakly_canonical(joined, ec);
-  if (!inside(joined) || (!ec && !inside(real.lexically_normal()))) {
-    trace("[ FileStorage ] : refused path outside its root: \"" + relativePath + "\"");
+  // The same containment as the asset stores: "//" reads as one, ".." and links may not
+  // lead out of the root.
+  std::string error;
+  const fs::path resolved = AssetPath::resolve(m_root, relativePath, error);
+  if (resolved.empty()) {
+    trace("[ FileStorage ] : refused path: " + error);
     return std::nullopt;
   }
-  std::string result = joined.string();
-  while (result.size() > 1 && result.back() == '/') result.pop_back();
-  return result;
+  return resolved.string();
 }
 
 bool FileStorage::exists(const std::string& relativePath) const {
