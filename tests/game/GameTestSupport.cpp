@@ -20,18 +20,6 @@
 
 namespace game::support {
 
-TempFolder::TempFolder() {
-  static std::atomic<int> counter{0};
-  m_path = std::filesystem::temp_directory_path() /
-           ("pellowin-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(m_path);
-  std::filesystem::create_directories(m_path);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(m_path, ec);
-}
 
 void resetServices(const std::filesystem::path& storage) {
   GameGlobs::reset();

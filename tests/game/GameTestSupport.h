@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/TempFolder.h"
 // Shared fixtures of the game's tests: a private storage folder of its own, the static
 // services reset, and an asset store loaded to completion by draining the main thread.
 #include <filesystem>
@@ -9,16 +10,7 @@
 
 namespace game::support {
 
-// A fresh temporary folder, removed with the object.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  const std::filesystem::path& path() const { return m_path; }
-
- private:
-  std::filesystem::path m_path;
-};
+using TempFolder = pellowin::testing::TempFolder;
 
 // Puts every static service of the app back to a fresh launch with storage in `storage`.
 void resetServices(const std::filesystem::path& storage);

@@ -34,17 +34,15 @@ void MainMenuScreen::startBackgroundMusic() {
   }
 }
 
-void MainMenuScreen::showAll() {
-  startBackgroundMusic();
-  m_isBuilt = true;
-  setInterfaceElements();
+void MainMenuScreen::addListeners() {
   m_playButton->addEventListener(engine::events::TRIGGERED, this, &MainMenuScreen::onPlay);
   m_languageButton->addEventListener(engine::events::TRIGGERED, this, &MainMenuScreen::onLanguage);
   m_settingsButton->addEventListener(engine::events::TRIGGERED, this, &MainMenuScreen::onSettings);
   m_thanksButton->addEventListener(engine::events::TRIGGERED, this, &MainMenuScreen::onThanks);
-  callPreloadingCompleted();
-  LocationsDataController::reset();
 }
+
+// A new play-through starts here: every completion recorded since the last reload goes.
+void MainMenuScreen::afterHandBack() { LocationsDataController::reset(); }
 
 void MainMenuScreen::removeAll() {
   for (auto* button : {m_playButton.get(), m_languageButton.get(), m_settingsButton.get(), m_thanksButton.get()})

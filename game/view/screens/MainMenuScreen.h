@@ -16,7 +16,9 @@ class MainMenuScreen : public MainMenuScreenTemplate {
  protected:
   std::string assetsFolder() const override;
   Value enqueueSingleList() const override;
-  void showAll() override;
+  void beforeBuild() override { startBackgroundMusic(); }
+  void addListeners() override;
+  void afterHandBack() override;
   void removeAll() override;
 
  private:

@@ -1,8 +1,5 @@
 #include "game/view/screens/PreloadingScreen.h"
 
-#include <exception>
-
-#include "engine/core/Trace.h"
 #include "game/GameConst.h"
 #include "game/GameGlobs.h"
 #include "game/core/AppClock.h"
@@ -14,23 +11,13 @@ namespace game {
 PreloadingScreen::PreloadingScreen(ScreenModel* model) : PreloadingScreenTemplate(model) {}
 
 void PreloadingScreen::start() {
-  if (m_model) m_model->addEventListener(ScreenModel::UPDATE, this, &PreloadingScreen::onUpdate);
+  listenToModel();
   setInterfaceElements();
-  hide();  // a fade from alpha 1 to 0 starts at construction
+  hideScreen();  // a fade from alpha 1 to 0 starts at construction
   setVisible(false);
 }
 
-void PreloadingScreen::onUpdate() {
-  try {
-    const std::string action = Utils::getStringPropertyFromObject(m_model->data(), "action", "");
-    if (action == GameConst::HIDE) hideByTween();
-    else if (action == GameConst::SHOW) showByTween();
-  } catch (const std::exception& e) {
-    engine::trace(std::string("[ PreloadingScreen ] : update failed: ") + e.what());
-  }
-}
-
-void PreloadingScreen::showByTween() {
+void PreloadingScreen::onShow() {
   // A show during the fade-out stops that fade, so touches stay locked until the next
   // screen is ready.
   if (m_fade) AppClock::clock().removeHandle(m_fade);
@@ -46,24 +33,17 @@ void PreloadingScreen::showByTween() {
     Value data = Value::object();
     auto alive = lifeToken();
     data.set("onPreloadingCompleted", Value::Function([this, alive] {
-               if (!alive.expired()) hide();
+               if (!alive.expired()) hideScreen();
              }));
     dispatchGuiEvent(nextState, data);
   } else {
-    hide();
+    hideScreen();
   }
   VoiceCheck::updateVoiceSounds();
   updateTitle();
 }
 
-void PreloadingScreen::hide() {
-  if (!m_model) return;
-  m_model->setState(GameConst::HIDE);
-  m_model->data().set("action", GameConst::HIDE);
-  m_model->update();
-}
-
-void PreloadingScreen::hideByTween() {
+void PreloadingScreen::onHide() {
   m_loaderAnimation->stop();
   AppClock::clock().remove(m_loaderAnimation.get());
   setAlpha(1);

@@ -14,11 +14,11 @@ class PreloadingScreen : public PreloadingScreenTemplate {
   bool isFadingOut() const { return m_fade != 0; }
 
  private:
-  void onUpdate();
-  void showByTween();
-  void hideByTween();
+  // The overlay keeps its elements: a show covers and asks for the next screen, a hide
+  // fades out.
+  void onShow() override;
+  void onHide() override;
   void onFadedOut();
-  void hide();  // handed to the next screen as its onPreloadingCompleted
 
   std::uint64_t m_fade = 0;
 };

@@ -11,27 +11,12 @@
 #include <map>
 #include <string>
 
+#include "tests/support/TempFolder.h"
 namespace fs = std::filesystem;
 
 namespace {
 
-class TempDir {
- public:
-  TempDir() {
-    static int counter = 0;
-    m_path = fs::temp_directory_path() / ("artgen-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(m_path);
-    fs::create_directories(m_path);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(m_path, ec);
-  }
-  const fs::path& path() const { return m_path; }
-
- private:
-  fs::path m_path;
-};
+using TempDir = pellowin::testing::TempFolder;
 
 std::string shellQuoted(const fs::path& p) { return "'" + p.string() + "'"; }
 

@@ -36,17 +36,5 @@ int run(const std::string& commandLine) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-ScratchFolder::ScratchFolder() {
-  static std::atomic<int> counter{0};
-  m_path = fs::temp_directory_path() /
-           ("pellowin-content-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-  fs::remove_all(m_path);
-  fs::create_directories(m_path);
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ec;
-  fs::remove_all(m_path, ec);
-}
 
 }  // namespace content_test

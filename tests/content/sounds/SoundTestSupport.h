@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/TempFolder.h"
 // Shared by the checks of the generated base sounds and voice archives: the sound names the
 // data files give (read here independently of the generators), a scratch folder, and
 // running a generator as the build runs it.
@@ -20,17 +21,6 @@ std::vector<std::uint8_t> readBytes(const std::filesystem::path& path);
 // Runs a command line through the shell; its exit status (-1 when it did not exit).
 int run(const std::string& commandLine);
 
-// A fresh folder under the system's temporary folder, removed with the object.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::filesystem::path& path() const { return m_path; }
-
- private:
-  std::filesystem::path m_path;
-};
+using ScratchFolder = pellowin::testing::TempFolder;
 
 }  // namespace content_test

@@ -64,7 +64,7 @@ TEST(AnimationBundle, LoadsOnALaterDrainNeverInsideLoad) {
 TEST(AnimationBundle, OwnerGoneBeforeCompletionGetsNoCall) {
   TempFolder dir;
   writeSmallBundle(dir.path());
-  for (const std::string& folder : {dir.path(), dir.path() + "/missing"}) {
+  for (const std::string& folder : {dir.path().string(), (dir.path() / "missing").string()}) {
     auto owner = std::make_shared<int>(0);
     int calls = 0;
     AnimationBundle::load(

@@ -16,19 +16,6 @@
 namespace engine::testing {
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() {
-  static std::atomic<int> counter{0};
-  const fs::path path = fs::temp_directory_path() /
-                        ("pellowin-bundle-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  fs::remove_all(path);
-  fs::create_directories(path);
-  m_path = path.string();
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  fs::remove_all(m_path, ignored);
-}
 
 BundleWriter::BundleWriter(std::string folder) : m_folder(std::move(folder)) { fs::create_directories(m_folder); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/TempFolder.h"
 // Writes animation bundles (docs/bundle-format.md) into temporary folders for tests: a small
 // ready-made bundle, and the pieces to build broken ones.
 #include <array>
@@ -11,18 +12,7 @@
 
 namespace engine::testing {
 
-// A fresh folder under the system's temporary folder, removed with its content.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& path() const { return m_path; }
-
- private:
-  std::string m_path;
-};
+using TempFolder = pellowin::testing::TempFolder;
 
 struct TestRegion {
   std::string name;

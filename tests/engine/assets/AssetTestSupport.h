@@ -1,4 +1,6 @@
 #pragma once
+#include "tests/support/TempFolder.h"
+#include "tests/support/TraceCapture.h"
 // Fixture files made on the fly in a temporary folder (no binaries in the repository),
 // a trace capture, and a main-thread pump.
 #include <SDL.h>
@@ -23,23 +25,7 @@ namespace assettest {
 
 namespace fs = std::filesystem;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "pellowin_assets_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-    m_path = fs::canonical(pattern);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(m_path, ec);
-  }
-  const fs::path& path() const { return m_path; }
-  fs::path operator/(const std::string& relative) const { return m_path / relative; }
-
- private:
-  fs::path m_path;
-};
+using TempDir = pellowin::testing::TempFolder;
 
 inline void writeBytes(const fs::path& file, const std::string& bytes) {
   fs::create_directories(file.parent_path());
@@ -74,28 +60,7 @@ inline void writeWav(const fs::path& file, int frames, int rate = 44100) {
   writeBytes(file, wav);
 }
 
-// Collects trace lines for the life of the object.
-class TraceCapture {
- public:
-  TraceCapture() {
-    m_previous = engine::setTraceSink([this](std::string_view line) {
-      std::lock_guard lock(m_mutex);
-      m_lines.emplace_back(line);
-    });
-  }
-  ~TraceCapture() { engine::setTraceSink(std::move(m_previous)); }
-  bool contains(const std::string& part) const {
-    std::lock_guard lock(m_mutex);
-    for (const auto& line : m_lines)
-      if (line.find(part) != std::string::npos) return true;
-    return false;
-  }
-
- private:
-  mutable std::mutex m_mutex;
-  std::vector<std::string> m_lines;
-  engine::TraceSink m_previous;
-};
+using TraceCapture = pellowin::testing::TraceCapture;
 
 // Runs the main thread's frames until done() holds; false when the cap was reached.
 inline bool pumpUntil(const std::function<bool()>& done, int maxFrames = 20000) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "tests/support/TempFolder.h"
+#include "tests/support/TraceCapture.h"
 // Helpers for the audio tests: tones, encoded files in memory, traces caught.
 #include <sndfile.h>
 
@@ -85,22 +87,6 @@ inline long rampFrame(float left, std::size_t frames) {
   return std::lround(left * static_cast<float>(frames + 1)) - 1;
 }
 
-class TraceCapture {
- public:
-  TraceCapture() {
-    m_previous = setTraceSink([this](std::string_view line) { m_lines.emplace_back(line); });
-  }
-  ~TraceCapture() { setTraceSink(std::move(m_previous)); }
-  const std::vector<std::string>& lines() const { return m_lines; }
-  bool contains(const std::string& part) const {
-    for (const auto& l : m_lines)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
-
- private:
-  std::vector<std::string> m_lines;
-  TraceSink m_previous;
-};
+using TraceCapture = pellowin::testing::TraceCapture;
 
 }  // namespace engine::test

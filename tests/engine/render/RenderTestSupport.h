@@ -1,4 +1,6 @@
 #pragma once
+#include "tests/support/TempFolder.h"
+#include "tests/support/TraceCapture.h"
 // Small helpers for render tests: reading one pixel of a frame, and capturing traces.
 #include <SDL.h>
 
@@ -37,21 +39,6 @@ inline std::string hex(std::uint32_t rgb) {
   return text;
 }
 
-// Collects traces while alive.
-class TraceCapture {
- public:
-  TraceCapture() : m_previous(setTraceSink([this](std::string_view line) { m_lines.emplace_back(line); })) {}
-  ~TraceCapture() { setTraceSink(std::move(m_previous)); }
-  const std::vector<std::string>& lines() const { return m_lines; }
-  bool contains(const std::string& part) const {
-    for (const auto& line : m_lines)
-      if (line.find(part) != std::string::npos) return true;
-    return false;
-  }
-
- private:
-  std::vector<std::string> m_lines;
-  TraceSink m_previous;
-};
+using TraceCapture = pellowin::testing::TraceCapture;
 
 }  // namespace engine::testing

@@ -179,5 +179,5 @@ TEST(BitmapFont, ReadsTheGeneratedDemoFonts) {
   EXPECT_EQ(arabic->name(), "demo_arabic");
   EXPECT_NE(latin->glyph(U'A'), nullptr);
   for (unsigned form : {0xFE91u, 0xFEF4u, 0xFE96u}) EXPECT_NE(arabic->glyph(form), nullptr) << form;
-  EXPECT_TRUE(traces.lines.empty());
+  EXPECT_TRUE(traces.lines().empty());
 }

@@ -215,7 +215,7 @@ TEST(TextLayoutAlign, FromName) {
   EXPECT_EQ(TextLayout::alignFromName("left"), HAlign::Left);
   EXPECT_EQ(TextLayout::alignFromName("right"), HAlign::Right);
   EXPECT_EQ(TextLayout::alignFromName("center"), HAlign::Center);
-  EXPECT_EQ(traces.lines.size(), 0u);
+  EXPECT_EQ(traces.lines().size(), 0u);
   EXPECT_EQ(TextLayout::alignFromName("middle"), HAlign::Center);
   EXPECT_EQ(traces.count("middle"), 1);
 }

@@ -374,7 +374,7 @@ TEST_F(FrameAnimation, InitTracesFramesBeyondTheTextures) {
   flower->setupScenario("flowerBloomsScenario", AssetAnimation::AUTO_PLAY);
   AppClock::clock().add(flower);
   EXPECT_EQ(framesOver(*flower, 6), (std::vector<int>{1, 2, 3, 4, 4, 4}));  // the nearest frame, no trace per frame
-  EXPECT_EQ(traces.lines.size(), 1u);
+  EXPECT_EQ(traces.lines().size(), 1u);
 
   // Names that lack a scenario entry are skipped; the first compiled one is the default.
   useScenarioData(json::parse(R"({"animations":[{"name":"a","scenarios":["missing","b"]},{"name":"a","scenarios":["c"]}],

@@ -66,17 +66,18 @@ void ScreenBase::onModelUpdated() {
   // was never built).
   try {
     const std::string action = Utils::getStringPropertyFromObject(m_model->data(), "action", "");
-    if (action == GameConst::HIDE) {
-      removeAll();
-    } else if (action == GameConst::SHOW) {
-      if (m_isBuilt) removeAll();  // a show over a shown screen starts afresh
-      loadScreenAssets();
-    }
+    if (action == GameConst::HIDE) onHide();
+    else if (action == GameConst::SHOW) onShow();
   } catch (const std::exception& e) {
     engine::trace(std::string("[ Screen ] : update failed: ") + e.what());
   } catch (...) {
     engine::trace("[ Screen ] : update failed");
   }
+}
+
+void ScreenBase::onShow() {
+  if (m_isBuilt) removeAll();  // a show over a shown screen starts afresh
+  loadScreenAssets();
 }
 
 void ScreenBase::loadScreenAssets() {
@@ -91,9 +92,12 @@ void ScreenBase::loadScreenAssets() {
 }
 
 void ScreenBase::showAll() {
+  beforeBuild();
   m_isBuilt = true;
   setInterfaceElements();
+  addListeners();
   callPreloadingCompleted();
+  afterHandBack();
 }
 
 void ScreenBase::callPreloadingCompleted() {

@@ -45,13 +45,24 @@ class ScreenBase : public engine::Container {
 
   // Screen side.
   void listenToModel();
+  // Acts on the model's action ("show" or "hide") through onShow and onHide, swallowing
+  // every failure raised inside.
   void onModelUpdated();
+  // By default a show loads the screen's assets (starting afresh over a shown screen) and
+  // a hide removes everything.
+  virtual void onShow();
+  virtual void onHide() { removeAll(); }
   // The hooks. loadScreenAssets by default loads the folder assetsFolder() names and then
   // calls showAll; showAll builds (setInterfaceElements) and hands back to the overlay.
   virtual std::string assetsFolder() const { return ""; }
   virtual Value enqueueSingleList() const { return Value::array(); }
   virtual void loadScreenAssets();
+  // In this order: beforeBuild, setInterfaceElements, addListeners, the hand-back to the
+  // overlay (unless a hosted scene makes it), afterHandBack.
   virtual void showAll();
+  virtual void beforeBuild() {}
+  virtual void addListeners() {}
+  virtual void afterHandBack() {}
   virtual void setInterfaceElements() { showByTween(); }
   virtual void removeInterfaceElements() { finishRemoval(); }
   virtual void removeAll();
