@@ -65,11 +65,7 @@ void BM_ChoiceScreenFrame(benchmark::State& state) {
   game::AppClock::clock().add(smoke);
   auto hint = std::make_shared<game::HelpParticles>();
   stage->addChild(hint);
-  game::Value spot = game::Value::object();
-  spot.set("x", "960");
-  spot.set("y", "540");
-  spot.set("size", "380");
-  hint->showByTween(spot);
+  hint->showByTween(std::make_shared<game::HelpSpot>(game::HelpSpot{"wake", 960, 540, 380}));
 
   auto renderer = engine::Renderer::createOffscreen(1920, 1080);
   engine::DrawList list;

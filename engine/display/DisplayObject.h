@@ -37,6 +37,7 @@ class DisplayObject : public EventDispatcher {
   void setX(float v) { m_x = v; }
   void setY(float v) { m_y = v; }
   void setPosition(float x, float y) { m_x = x; m_y = y; }
+  void setPosition(Point p) { setPosition(p.x, p.y); }
   void setPivotX(float v) { m_pivotX = v; }
   void setPivotY(float v) { m_pivotY = v; }
   void setPivot(float x, float y) { m_pivotX = x; m_pivotY = y; }

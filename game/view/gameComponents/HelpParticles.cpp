@@ -7,6 +7,7 @@
 #include "game/GameGlobs.h"
 #include "game/core/AppClock.h"
 #include "game/core/processors/TimeProcessor.h"
+#include "game/utils/Design.h"
 #include "game/utils/Utils.h"
 
 namespace game {
@@ -16,15 +17,6 @@ engine::TweenTo alphaTo(float alpha) {
   engine::TweenTo to;
   to.alpha = alpha;
   return to;
-}
-
-// A spot's number, or the default with a trace when it is no number.
-double spotNumber(const Value& spot, const char* name, double defaultValue) {
-  const double v = Utils::getNumberPropertyFromObject(spot, name, defaultValue);
-  if (std::isfinite(v)) return v;
-  engine::trace(std::string("[ HelpParticles ] : spot field \"") + name + "\" is no number; " +
-                std::to_string(defaultValue) + " is used");
-  return defaultValue;
 }
 
 }  // namespace
@@ -47,55 +39,52 @@ void HelpParticles::removeTween() {
   m_tween = 0;
 }
 
-void HelpParticles::showByTween(const Value& params) {
-  if (params.isNull() || !GameGlobs::isVisualHelpsEnabled() || !m_helpParticles) return;
-  if (!params.isObject()) {
-    engine::trace("[ HelpParticles ] : a spot must be a record; ignored");
-    return;
-  }
-  const std::int32_t timeout = Utils::getIntPropertyFromObject(params, "showTimeout", 0);
+void HelpParticles::showByTween(const HelpSpotPtr& spot) {
+  if (!spot || !GameGlobs::isVisualHelpsEnabled() || !m_helpParticles) return;
+  const std::int32_t timeout = spot->showTimeout;
   const std::uint32_t showTime = timeout > 0 ? static_cast<std::uint32_t>(timeout) : DEFAULT_SHOW_TIMEOUT;
   removeTween();
 
-  m_params = params;  // the owner's record itself: the second show clears its flag there
-  const double scale = GameGlobs::scale() > 0 ? GameGlobs::scale() : 1;
-  m_helpParticles->setPosition(static_cast<float>(spotNumber(params, "x", 0) / scale + GameGlobs::marginLeft()),
-                               static_cast<float>(spotNumber(params, "y", 0) / scale + GameGlobs::marginTop()));
-  m_helpParticles->setScale(static_cast<float>(spotNumber(params, "size", DEFAULT_SIZE) / DEFAULT_SIZE));
+  m_spot = spot;  // the owner's entry itself: the second show clears its mark there
+  m_helpParticles->setPosition(design(spot->x, spot->y));
+  const double size = std::isfinite(spot->size) && spot->size > 0 ? spot->size : DEFAULT_SIZE;
+  m_helpParticles->setScale(static_cast<float>(size / DEFAULT_SIZE));
 
   m_tween = AppClock::clock().tween(m_helpParticles, FADE_SECONDS, alphaTo(1));
   AppClock::clock().add(m_helpParticles);
 
   // A hide that an earlier show scheduled stays: the earlier one hides and drops the other.
-  TimeProcessor::dropFreezableTimeout(this, &HelpParticles::showByTween);
+  TimeProcessor::dropFreezableTimeout(this, &HelpParticles::showSecondTime);
   TimeProcessor::setFreezableTimeout(this, &HelpParticles::hideByTween, showTime);
 }
 
+void HelpParticles::showSecondTime() { showByTween(m_spot); }
+
 void HelpParticles::hideByTween() {
   removeTween();
-  TimeProcessor::dropFreezableTimeout(this, &HelpParticles::showByTween);
+  TimeProcessor::dropFreezableTimeout(this, &HelpParticles::showSecondTime);
   TimeProcessor::dropFreezableTimeout(this, &HelpParticles::hideByTween);
   if (!m_helpParticles || m_helpParticles->alpha() <= 0) return;
 
   m_tween = AppClock::clock().tween(m_helpParticles, FADE_SECONDS, alphaTo(0));
   AppClock::clock().add(m_helpParticles);
-  if (Utils::getBooleanPropertyFromObject(m_params, "isSecondShow", false)) {
+  if (m_spot && m_spot->isSecondShow) {
     // Counted from the start of this fade-out; the second show has no second show of its own.
-    TimeProcessor::setFreezableTimeout(this, &HelpParticles::showByTween, SECOND_SHOW_TIMEOUT, m_params);
-    m_params.set("isSecondShow", false);
+    TimeProcessor::setFreezableTimeout(this, &HelpParticles::showSecondTime, SECOND_SHOW_TIMEOUT);
+    m_spot->isSecondShow = false;
   }
 }
 
 void HelpParticles::hideImmediately() {
   removeTween();
-  TimeProcessor::dropFreezableTimeout(this, &HelpParticles::showByTween);
+  TimeProcessor::dropFreezableTimeout(this, &HelpParticles::showSecondTime);
   TimeProcessor::dropFreezableTimeout(this, &HelpParticles::hideByTween);
   if (m_helpParticles) m_helpParticles->setAlpha(0);  // the animation runs on, invisible
 }
 
 void HelpParticles::removeAll() {
   // Every pending timer of ours, not just one: two shows leave two hides pending.
-  TimeProcessor::dropAllFreezableTimeouts(this, &HelpParticles::showByTween);
+  TimeProcessor::dropAllFreezableTimeouts(this, &HelpParticles::showSecondTime);
   TimeProcessor::dropAllFreezableTimeouts(this, &HelpParticles::hideByTween);
   removeTween();
   if (m_helpParticles) {

@@ -1,8 +1,8 @@
 #pragma once
 // The visual hint that shows the child where to tap: a sparkle animation that fades in over a
-// spot, stays, fades out, and may come back once. Spots are records in design coordinates
-// {type, x, y, size, showTimeout, isSecondShow}; the hint shows nothing while visual clues
-// are switched off. Fades run on AppClock::clock(), the waits on the freezable timeouts, so
+// spot, stays, fades out, and may come back once. Spots are shared HelpSpot entries in design
+// coordinates; the hint clears the entry's second-show mark itself once it has scheduled the
+// second show. It shows nothing while visual clues are switched off. Fades run on AppClock::clock(), the waits on the freezable timeouts, so
 // they stand still while the app is in the background.
 //
 // It takes no touches. The sparkle textures are the store's sequence "helpParticles"; the
@@ -12,7 +12,7 @@
 
 #include "engine/clock/FrameClock.h"
 #include "engine/display/Container.h"
-#include "game/utils/Value.h"
+#include "game/assets/HelpSpot.h"
 #include "game/view/gameComponents/AssetAnimation.h"
 
 namespace game {
@@ -29,7 +29,9 @@ class HelpParticles : public engine::Container {
   HelpParticles();
 
   // Shows a spot: the hint moves there at once and fades in from its current alpha.
-  void showByTween(const Value& params);
+  void showByTween(const HelpSpotPtr& spot);
+  // The spot's one second show, when its timer is due.
+  void showSecondTime();
   // Fades out; schedules the spot's one second show when it asks for one.
   void hideByTween();
   // Hides at once and cancels the pending second show.
@@ -39,7 +41,7 @@ class HelpParticles : public engine::Container {
   void dispose() override;
 
   AssetAnimation* helpParticles() const { return m_helpParticles.get(); }
-  const Value& params() const { return m_params; }
+  const HelpSpotPtr& spot() const { return m_spot; }
 
  private:
   void removeTween();
@@ -47,7 +49,7 @@ class HelpParticles : public engine::Container {
   AssetAnimationPtr m_helpParticles;
   std::vector<engine::TexturePtr> m_textures;
   engine::ClockHandle m_tween = 0;
-  Value m_params;
+  HelpSpotPtr m_spot;
 };
 
 using HelpParticlesPtr = std::shared_ptr<HelpParticles>;

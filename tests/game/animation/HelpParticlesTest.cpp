@@ -19,15 +19,8 @@ using namespace game;
 
 namespace {
 
-Value spot(const char* x, const char* y, const char* size, bool isSecondShow, const char* showTimeout = nullptr) {
-  Value s = Value::object();
-  s.set("type", "wake");
-  s.set("x", x);
-  s.set("y", y);
-  s.set("size", size);
-  s.set("isSecondShow", isSecondShow);
-  if (showTimeout) s.set("showTimeout", showTimeout);
-  return s;
+HelpSpotPtr spot(double x, double y, double size, bool isSecondShow, std::int32_t showTimeout = 0) {
+  return std::make_shared<HelpSpot>(HelpSpot{"wake", x, y, size, showTimeout, isSecondShow});
 }
 
 // A main store with a four-frame "helpParticles" sequence and the shipped scenario file; both
@@ -70,7 +63,7 @@ struct HelpHint : ::testing::Test {
     }
   }
   int pendingHides() const { return TimeProcessor::pendingCount(hint.get(), &HelpParticles::hideByTween); }
-  int pendingShows() const { return TimeProcessor::pendingCount(hint.get(), &HelpParticles::showByTween); }
+  int pendingShows() const { return TimeProcessor::pendingCount(hint.get(), &HelpParticles::showSecondTime); }
 };
 
 }  // namespace
@@ -91,7 +84,7 @@ TEST_F(HelpHint, FollowsTheReferenceTimelineWithASecondShow) {
   GameGlobs::setScale(0.5);
   GameGlobs::setContainerWidth(3600);  // marginLeft -120
   GameGlobs::setContainerHeight(2160);
-  Value request = spot("960", "540", "380", true);
+  HelpSpotPtr request = spot(960, 540, 380, true);
   hint->showByTween(request);
   AssetAnimation* sparkle = hint->helpParticles();
   EXPECT_FLOAT_EQ(sparkle->x(), 1800);
@@ -100,7 +93,7 @@ TEST_F(HelpHint, FollowsTheReferenceTimelineWithASecondShow) {
   EXPECT_TRUE(AppClock::clock().contains(sparkle));
 
   expectAlphas({{0.3, 0.5f}, {0.6, 1}, {2.49, 1}, {2.8, 0.5f}, {3.1, 0}});
-  EXPECT_FALSE(request.get("isSecondShow").asBool());  // cleared in the owner's own record
+  EXPECT_FALSE(request->isSecondShow);  // cleared in the owner's own entry
   expectAlphas({{4.49, 0}, {4.8, 0.5f}, {5.1, 1}, {6.99, 1}, {7.3, 0.5f}, {7.6, 0}, {12, 0}});
   EXPECT_EQ(TimeProcessor::size(), 0u);  // the second show had no second show of its own
 
@@ -117,15 +110,15 @@ TEST_F(HelpHint, FollowsTheReferenceTimelineWithASecondShow) {
 }
 
 TEST_F(HelpHint, AShortShowWithoutSecondShow) {
-  hint->showByTween(spot("100", "100", "512", false, "2000"));
+  hint->showByTween(spot(100, 100, 512, false, 2000));
   expectAlphas({{0.6, 1}, {1.99, 1}, {2.3, 0.5f}, {2.6, 0}, {10, 0}});
   EXPECT_EQ(TimeProcessor::size(), 0u);
 }
 
 TEST_F(HelpHint, ASecondRequestMovesTheHintButTheFirstHideStands) {
-  hint->showByTween(spot("100", "100", "512", false));
+  hint->showByTween(spot(100, 100, 512, false));
   time->runUntil(0.3);
-  hint->showByTween(spot("700", "300", "256", false));
+  hint->showByTween(spot(700, 300, 256, false));
   AssetAnimation* sparkle = hint->helpParticles();
   EXPECT_FLOAT_EQ(sparkle->x(), 700);  // at once
   EXPECT_FLOAT_EQ(sparkle->scaleX(), 0.5f);
@@ -137,7 +130,7 @@ TEST_F(HelpHint, ASecondRequestMovesTheHintButTheFirstHideStands) {
 }
 
 TEST_F(HelpHint, HideImmediatelyCancelsTheSecondShow) {
-  hint->showByTween(spot("100", "100", "512", true));
+  hint->showByTween(spot(100, 100, 512, true));
   time->runUntil(3.5);
   EXPECT_EQ(pendingShows(), 1);
   hint->hideImmediately();
@@ -147,7 +140,7 @@ TEST_F(HelpHint, HideImmediatelyCancelsTheSecondShow) {
   EXPECT_TRUE(AppClock::clock().contains(hint->helpParticles()));  // runs on, invisible
 
   // During a show: the alpha drops at once and the pending hide goes.
-  hint->showByTween(spot("100", "100", "512", false));
+  hint->showByTween(spot(100, 100, 512, false));
   time->runUntil(10.3);
   hint->hideImmediately();
   EXPECT_EQ(alpha(), 0);
@@ -156,28 +149,28 @@ TEST_F(HelpHint, HideImmediatelyCancelsTheSecondShow) {
 
 TEST_F(HelpHint, ShowsNothingWhileVisualCluesAreOff) {
   GameGlobs::setIsVisualHelpsEnabled(false);
-  hint->showByTween(spot("100", "100", "512", true));
-  hint->showByTween(Value());
+  hint->showByTween(spot(100, 100, 512, true));
+  hint->showByTween(nullptr);
   EXPECT_EQ(TimeProcessor::size(), 0u);
   EXPECT_EQ(AppClock::clock().size(), 0u);  // no fade, and the sparkle is not running
   expectAlphas({{1, 0}});
 
   // A hint already visible when the clues are switched off stays until its timers hide it.
   GameGlobs::setIsVisualHelpsEnabled(true);
-  hint->showByTween(spot("100", "100", "512", false));  // at 1 s
+  hint->showByTween(spot(100, 100, 512, false));  // at 1 s
   time->runUntil(2);
   GameGlobs::setIsVisualHelpsEnabled(false);
   expectAlphas({{3.4, 1}, {4.2, 0}});
-  hint->showByTween(Value());  // a null spot is ignored while the clues are on, too
+  hint->showByTween(nullptr);  // a null spot is ignored while the clues are on, too
   GameGlobs::setIsVisualHelpsEnabled(true);
-  hint->showByTween(Value());
+  hint->showByTween(nullptr);
   EXPECT_EQ(TimeProcessor::size(), 0u);
 }
 
 TEST_F(HelpHint, RemoveAllDropsEveryTimerAndLeavesTheStoresSequenceUsable) {
-  hint->showByTween(spot("100", "100", "512", true));
+  hint->showByTween(spot(100, 100, 512, true));
   time->runUntil(0.3);
-  hint->showByTween(spot("200", "100", "512", true));
+  hint->showByTween(spot(200, 100, 512, true));
   EXPECT_EQ(pendingHides(), 2);
   hint->removeAll();
   EXPECT_EQ(pendingHides(), 0);
@@ -188,9 +181,9 @@ TEST_F(HelpHint, RemoveAllDropsEveryTimerAndLeavesTheStoresSequenceUsable) {
 
   // The same during the wait for a second show.
   auto second = std::make_shared<HelpParticles>();
-  second->showByTween(spot("100", "100", "512", true));
+  second->showByTween(spot(100, 100, 512, true));
   time->runUntil(13);
-  EXPECT_EQ(TimeProcessor::pendingCount(second.get(), &HelpParticles::showByTween), 1);
+  EXPECT_EQ(TimeProcessor::pendingCount(second.get(), &HelpParticles::showSecondTime), 1);
   second->removeFromParent(true);  // dispose tears down too
   EXPECT_EQ(TimeProcessor::size(), 0u);
 
@@ -200,7 +193,7 @@ TEST_F(HelpHint, RemoveAllDropsEveryTimerAndLeavesTheStoresSequenceUsable) {
   for (const auto& texture : sequence) EXPECT_FALSE(texture->isEmpty());
   auto later = std::make_shared<HelpParticles>();
   EXPECT_EQ(later->helpParticles()->texture(), sequence.front());
-  later->showByTween(spot("100", "100", "512", false));
+  later->showByTween(spot(100, 100, 512, false));
   time->runUntil(13.7);
   EXPECT_NEAR(later->helpParticles()->alpha(), 1, 0.02);
   later->removeAll();

@@ -1,0 +1,69 @@
+#pragma once
+// The typed record of one animal data file ("catData.json"): the sound maps, the clip names,
+// the touch zones, the hint spots and the scenarios. It is parsed and checked once per loaded
+// data object, with the same rules the content tests hold the shipped files to; a file that
+// breaks a rule is traced and not handed out, so a scene never runs on a half-valid file.
+//
+// Readers take fields; nothing is looked up by key with a silent default. The hint spots are
+// shared entries: a location that marks a spot for a second show marks the loaded entry.
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/assets/HelpSpot.h"
+
+namespace game {
+
+struct TouchZone {
+  std::string type;
+  std::string name;           // "" when the entry names none
+  std::string animationName;  // the dog's flowers: the prefix of a texture sequence
+  double x = 0, y = 0, width = 0, height = 0;  // design pixels, top-left corner
+};
+
+struct ScenarioStep {
+  enum class Kind { Sequence, Loop, Idle, Scenario };
+  Kind type = Kind::Sequence;
+  std::string animationName;  // the step key (Sequence, Loop, Idle)
+  std::string scenarioName;   // the jump target (Scenario)
+};
+
+struct ScenarioRecord {
+  std::string name;
+  std::vector<ScenarioStep> steps;
+};
+
+class AnimalData {
+ public:
+  using SoundMap = std::map<std::string, std::string, std::less<>>;
+
+  std::string dataName;  // "catData"
+  SoundMap locationSounds;  // step key -> sound name
+  SoundMap voiceSounds;     // voice key -> sound name
+  std::map<std::string, std::string, std::less<>> animationNames;  // step key -> timeline, "" for none
+  std::vector<TouchZone> touchObjects;
+  std::vector<HelpSpotPtr> helpObjects;
+  std::vector<ScenarioRecord> scenarios;
+
+  // The sound of a key, or nullptr when the map has none.
+  static const std::string* soundOf(const SoundMap& map, std::string_view key);
+  const ScenarioRecord* scenario(std::string_view name) const;
+  // The first spot of that type, or nullptr.
+  HelpSpotPtr helpSpot(std::string_view type) const;
+
+  // The record of the data object `dataName` of the main asset store ("catData"), parsed and
+  // checked the first time that loaded object is asked for; nullptr, with a trace, when the
+  // store lacks it or it breaks a rule. Later calls for the same loaded object return the same
+  // record (and the same spots).
+  static std::shared_ptr<AnimalData> of(const std::string& dataName);
+  // Parses and checks a data object; nullptr with a trace of every problem.
+  static std::shared_ptr<AnimalData> parse(const std::string& dataName, const nlohmann::json& json);
+  static void reset();  // forgets every parsed record (tests)
+};
+
+using AnimalDataPtr = std::shared_ptr<AnimalData>;
+
+}  // namespace game

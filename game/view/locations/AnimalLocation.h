@@ -1,0 +1,130 @@
+#pragma once
+// The animated scene of one animal. Its game screen lays touch zones over it and forwards
+// every zone type to onTouched; the location turns taps into requested scenarios by whether
+// the animal sleeps and which step runs, counts the necessary actions, decides when the animal
+// may walk, repeats the ability-to-walk clip, runs the help-hint timers and reports to the
+// screen through three hooks: every step start, every hint's action, and the end of the walk.
+//
+// A request never cuts a running clip: it waits in the animal object's one slot for the clip's
+// end, and a later request replaces it. Taps are accepted only in states whose key contains
+// "idle" or "sleep" (or equals "abilityToWalk" while awake).
+//
+// The location never ends itself: the screen calls removeAll once when it hides, possibly from
+// inside one of the location's own hooks (the walk's end); the scene's objects are detached at
+// once and freed when the call has unwound. A bundle that fails to load is traced and the scene
+// still calls `callback`, so the overlay fades and the back button leads out; a load that
+// completes after removeAll does nothing.
+//
+// Each animal's scene derives from it and overrides single operations; what it does not
+// handle it passes on to the base.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationBundle.h"
+#include "engine/display/Container.h"
+#include "game/assets/AnimalData.h"
+#include "game/view/gameComponents/HelpParticles.h"
+#include "game/view/locations/LocationParams.h"
+#include "game/view/locations/ScenarioAnimation.h"
+
+namespace game {
+
+class AnimalLocation : public engine::Container {
+ public:
+  static constexpr std::uint32_t ABILITY_TO_WALK_TIMEOUT = 5000;
+  static constexpr std::uint32_t HELP_TIMEOUT_ASLEEP = 6000;
+  static constexpr std::uint32_t HELP_TIMEOUT_AWAKE = 4000;
+  static constexpr std::uint32_t HELP_REMOVE_TIMEOUT = 9000;
+
+  explicit AnimalLocation(LocationParams params);
+  ~AnimalLocation() override;
+  // Starts loading the bundle; call once the location is owned by a shared pointer. The scene's
+  // constructor has set its necessary actions by then.
+  void start();
+
+  virtual void onTouched(const std::string& type);
+  void play(const std::string& scenarioName);
+
+  void setOnFinishedGame(std::function<void()> hook) { m_onFinishedGame = std::move(hook); }
+  virtual void setOnCurrentAnimationChanged(std::function<void(const std::string&)> hook) {
+    m_onCurrentAnimationChanged = std::move(hook);
+  }
+  void setOnShowHelpActions(std::function<void(const std::string&)> hook) { m_onShowHelpActions = std::move(hook); }
+
+  bool isWon() const { return m_isWon; }
+  bool isNecessaryAction(const std::string& type) const;
+  virtual void removeAll();
+  void dispose() override;
+
+  // Read-outs for the screen and tests.
+  const std::string& state() const { return m_state; }
+  bool isSleepingState() const { return m_isSleepingState; }
+  bool isAbilityToWalk() const { return m_isAbilityToWalk; }
+  bool isAbilityToWalkPlayed() const { return m_isAbilityToWalkPlayed; }
+  const std::vector<std::string>& completedActions() const { return m_completedActions; }
+  const std::vector<std::string>& uncompletedActions() const { return m_uncompletedActions; }
+  ScenarioAnimation* animalAnimation() const { return m_animalAnimation.get(); }
+  ScenarioAnimation* funAnimation() const { return m_funAnimation.get(); }
+  HelpParticles* helpParticles() const { return m_helpParticles.get(); }
+
+ protected:
+  virtual void onLoadedBundle();
+  virtual void animalSleepingStatesHandler(const std::string& type);
+  virtual void animalActiveStatesHandler(const std::string& type);
+  void onFinishedGameHandler(const std::string& name);
+  virtual void onAbilityToWalkRepeated();
+  virtual void addAnimalAnimation(const std::string& animationDataName);
+  virtual void addFunAnimation(const std::string& animationDataName);
+  virtual void onCurrentAnimationChangedHandler(const std::string& name);
+  void setHelpActionsTimeout();
+  virtual void showHelpActions();
+  void removeHelpActions();
+  virtual HelpSpotPtr getHelpObjectParams(const std::string& name);
+  void checkIfNecessaryActionCompleted(const std::string& name);
+  void checkIfAbilityToWalkEnabled();
+  virtual void setAbilityToWalkAnimationTimeout();
+  void setNecessaryActions(std::vector<std::string> actions) { m_necessaryActions = std::move(actions); }
+  void addHelpParticles();
+  virtual bool isIdleOrSleepStateActive() const;
+  virtual bool isAbilityToWalkStateActive() const;
+  bool isWalkStateActive() const;
+  void onCurrentFunAnimationChanged(const std::string& name);
+  void loadAnimationBundle(const std::string& bundlePath);
+
+  // A further player on the scene's data and bundle whose step starts reach the host; the
+  // scene adds it where its stacking order wants it.
+  ScenarioAnimationPtr makeSceneAnimation();
+  // Calls the parameters' callback once.
+  void callReady();
+
+  std::string m_state;
+  bool m_isSleepingState = true;
+  bool m_isAbilityToWalk = false;
+  bool m_isAbilityToWalkPlayed = false;
+  bool m_isAbilityToWalkTimeoutActivated = false;
+  HelpParticlesPtr m_helpParticles;
+  std::function<void(const std::string&)> m_onCurrentAnimationChanged;
+  std::function<void()> m_onFinishedGame;
+  std::function<void(const std::string&)> m_onShowHelpActions;
+  ScenarioAnimationPtr m_animalAnimation;
+  ScenarioAnimationPtr m_funAnimation;
+  engine::AnimationBundlePtr m_animationBundle;
+  LocationParams m_params;
+  AnimalDataPtr m_data;  // nullptr when the data object is missing or breaks a rule
+  std::vector<HelpSpotPtr> m_helpObjectsParams;  // the data record's own spots
+  bool m_isWon = false;
+  std::vector<std::string> m_necessaryActions = {"wakeUp", "eating", "secondEating", "care"};
+  std::vector<std::string> m_completedActions;
+  std::vector<std::string> m_uncompletedActions;
+
+ private:
+  bool m_isUncompletedActionsTimeoutActivated = false;
+  bool m_isReadyCalled = false;
+  bool m_isRemoved = false;
+};
+
+using AnimalLocationPtr = std::shared_ptr<AnimalLocation>;
+
+}  // namespace game
