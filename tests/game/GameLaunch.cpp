@@ -1,0 +1,96 @@
+#include "tests/game/GameLaunch.h"
+
+#include <chrono>
+#include <thread>
+
+#include "game/App.h"
+#include "game/GameGlobs.h"
+#include "game/PreloaderLogo.h"
+#include "game/core/GameCore.h"
+#include "game/core/VoiceCheck.h"
+#include "game/model/Model.h"
+#include "game/utils/Design.h"
+#include "game/view/core/AppBuilder.h"
+#include "game/view/core/AppView.h"
+#include "game/view/core/GameView.h"
+#include "game/view/screens/templates/ScreenBase.h"
+
+namespace game::support {
+
+GameLaunch::~GameLaunch() { shutDown(); }
+
+void GameLaunch::launch(int width, int height) {
+  shutDown();
+  resetServices(m_storage.path());
+  AppBuilder::reset();
+  VoiceCheck::reset();
+  engine::RuntimeOptions options;
+  options.headless = true;
+  options.width = width;
+  options.height = height;
+  options.timeSource = m_clock;
+  options.installedDirectory = installedDirectory();
+  options.storageDirectory = m_storage.path();
+  m_runtime = std::make_unique<engine::Runtime>(options);
+  m_entry = std::make_unique<PellowinMobileAndroidRelease>(*m_runtime,
+                                                           std::make_shared<PreloaderLogo>("http://127.0.0.1:9/"));
+  VoiceCheck::hooks().playSound = [this](const std::string& name) { clicks.push_back(name); };
+}
+
+bool GameLaunch::launchToMainMenu(int width, int height) {
+  launch(width, height);
+  if (!runUntil([&] { return viewsBuilt(); })) return false;
+  // No voice server here: the start-up check shows the connection notice over the menu.
+  screenModel("connectionControlScreen")->setState("idle");
+  if (!runUntil([&] { return view<ScreenBase>("mainMenuScreen") && view<ScreenBase>("mainMenuScreen")->isBuilt(); }))
+    return false;
+  return runUntilOverlayGone();
+}
+
+void GameLaunch::shutDown() {
+  m_entry.reset();
+  m_runtime.reset();
+  GameGlobs::reset();
+  clicks.clear();
+}
+
+GameView* GameLaunch::root() const {
+  return m_entry && m_entry->app() ? m_entry->app()->gameCore()->appView()->root() : nullptr;
+}
+
+Model& GameLaunch::model() const { return m_entry->app()->gameCore()->model(); }
+
+ScreenModel* GameLaunch::screenModel(const std::string& key) const { return model().getModel(key); }
+
+engine::DisplayObject* GameLaunch::rawView(const std::string& key) const { return root() ? root()->view(key) : nullptr; }
+
+bool GameLaunch::viewsBuilt() const { return root() && root()->view("preloadingScreen") != nullptr; }
+
+void GameLaunch::frame() {
+  m_runtime->runFrames(1, FRAME_MS);
+  std::this_thread::sleep_for(std::chrono::microseconds(300));
+}
+
+void GameLaunch::runFrames(int frames) {
+  for (int i = 0; i < frames; ++i) frame();
+}
+
+bool GameLaunch::runUntilOverlayGone(int maxFrames) {
+  return runUntil(
+      [&] {
+        engine::DisplayObject* overlay = rawView("preloadingScreen");
+        return overlay && !overlay->visible() && !GameGlobs::isAllTouchEventsDisabled();
+      },
+      maxFrames);
+}
+
+void GameLaunch::tap(engine::Point p) {
+  m_runtime->engine()->touches().began(7, p);
+  frame();
+  m_runtime->engine()->touches().ended(7, p);
+  frame();
+}
+
+void GameLaunch::tapDesign(double x, double y) { tap(design(x, y)); }
+
+}  // namespace game::support

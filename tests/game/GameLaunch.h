@@ -1,0 +1,85 @@
+#pragma once
+// The real game, headless, on a manual time source: the entry object, the start-up chain and
+// every screen, driven frame by frame with real touches in stage coordinates. Asset loading runs
+// on real worker threads, so waits poll frame by frame with a generous cap.
+//
+// The connection notice is kept off the way of the tests that tap screens (launchToMainMenu);
+// clicks that GameCore plays for the menu buttons are collected in `clicks`.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/runtime/ManualTimeSource.h"
+#include "engine/runtime/Runtime.h"
+#include "game/PellowinMobileAndroidRelease.h"
+#include "tests/game/GameTestSupport.h"
+
+namespace game {
+class GameView;
+class Model;
+class ScreenModel;
+}  // namespace game
+
+namespace game::support {
+
+class GameLaunch {
+ public:
+  static constexpr int FRAME_MS = 16;
+
+  GameLaunch() = default;
+  ~GameLaunch();
+  GameLaunch(const GameLaunch&) = delete;
+  GameLaunch& operator=(const GameLaunch&) = delete;
+
+  // Starts the real game at that size with fresh services and an empty private storage.
+  void launch(int width, int height);
+  // Launches and runs until the main menu is built and the overlay's first fade is over, with
+  // the connection notice dismissed: touches reach the menu.
+  bool launchToMainMenu(int width = 1920, int height = 1080);
+  void shutDown();
+
+  engine::Runtime& runtime() { return *m_runtime; }
+  PellowinMobileAndroidRelease& entry() { return *m_entry; }
+  GameView* root() const;  // nullptr before the view root exists
+  Model& model() const;
+  ScreenModel* screenModel(const std::string& key) const;
+  // The built view of a model key, cast to its screen class.
+  template <class T>
+  T* view(const std::string& key) const {
+    return dynamic_cast<T*>(rawView(key));
+  }
+  bool viewsBuilt() const;
+
+  // Runs frames of FRAME_MS until the condition holds (false after the cap).
+  template <class Condition>
+  bool runUntil(Condition condition, int maxFrames = 3000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (condition()) return true;
+      frame();
+    }
+    return condition();
+  }
+  // One frame of FRAME_MS (with a short sleep so worker threads get their turn).
+  void frame();
+  void runFrames(int frames);
+  void runMs(int milliseconds) { runFrames((milliseconds + FRAME_MS - 1) / FRAME_MS); }
+  // Runs until the transition overlay is hidden and touches pass again.
+  bool runUntilOverlayGone(int maxFrames = 3000);
+
+  // A tap: down in one frame, up in the next.
+  void tap(engine::Point stagePoint);
+  void tapDesign(double x, double y);
+
+  std::vector<std::string> clicks;
+
+ private:
+  engine::DisplayObject* rawView(const std::string& key) const;
+
+  TempFolder m_storage;
+  std::shared_ptr<engine::ManualTimeSource> m_clock = std::make_shared<engine::ManualTimeSource>(0);
+  std::unique_ptr<engine::Runtime> m_runtime;
+  std::unique_ptr<PellowinMobileAndroidRelease> m_entry;
+};
+
+}  // namespace game::support
