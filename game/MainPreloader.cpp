@@ -1,3 +1,4 @@
+#include "game/utils/Design.h"
 #include "game/MainPreloader.h"
 
 #include <map>
@@ -47,7 +48,7 @@ MainPreloader::MainPreloader(const std::shared_ptr<engine::AssetStore>& preloade
   m_lang = TextProcessor::currentLang();
   m_logo = std::make_shared<engine::Image>(texture(preloaderAssets, "logo_" + m_lang));
   m_logo->setPivot(m_logo->width() / 2, 0);
-  m_logo->setPosition(cw / 2, static_cast<float>(94 / scale + GameGlobs::marginTop()));
+  m_logo->setPosition(cw / 2, design(0, 94).y);
   addChild(m_logo);
 
   engine::TextFormat format;
@@ -58,7 +59,7 @@ MainPreloader::MainPreloader(const std::shared_ptr<engine::AssetStore>& preloade
   m_loadingTF = std::make_shared<engine::TextField>(static_cast<float>(1000 / scale), static_cast<float>(100 / scale),
                                                     loadingText(m_lang), format);
   m_loadingTF->setPivot(m_loadingTF->boxWidth() / 2, m_loadingTF->boxHeight() / 2);
-  m_loadingTF->setPosition(cw / 2, static_cast<float>(380 / scale + GameGlobs::marginTop()));
+  m_loadingTF->setPosition(cw / 2, design(0, 380).y);
   addChild(m_loadingTF);
 }
 

@@ -1,3 +1,4 @@
+#include "game/utils/Design.h"
 #include "game/view/locations/ScenarioAnimation.h"
 
 #include "engine/assets/AssetStore.h"
@@ -108,7 +109,7 @@ void ScenarioAnimation::startStep() {
     if (!clip) return;
     const double scale = GameGlobs::scale() > 0 ? GameGlobs::scale() : 1;
     clip->setScale(static_cast<float>(1 / scale));
-    clip->setPosition(static_cast<float>(GameGlobs::marginLeft()), static_cast<float>(GameGlobs::marginTop()));
+    clip->setPosition(design(0, 0));  // clips are drawn from the design canvas's origin
     clip->play();
     addChild(clip);
     AppClock::clock().add(clip);

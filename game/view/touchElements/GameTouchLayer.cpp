@@ -1,3 +1,4 @@
+#include "game/utils/Design.h"
 #include "game/view/touchElements/GameTouchLayer.h"
 
 #include "engine/assets/AssetStore.h"
@@ -31,8 +32,7 @@ GameTouchLayer::GameTouchLayer(const Value& params) {
     auto zone = std::make_shared<TransparentButton>(zoneParams);
     zone->setType(Utils::getStringPropertyFromObject(entry, "type", ""));
     zone->setName(Utils::getStringPropertyFromObject(entry, "name", ""));
-    zone->setPosition(static_cast<float>(Utils::getNumberPropertyFromObject(entry, "x", 0) / scale + GameGlobs::marginLeft()),
-                      static_cast<float>(Utils::getNumberPropertyFromObject(entry, "y", 0) / scale + GameGlobs::marginTop()));
+    zone->setPosition(design(Utils::getNumberPropertyFromObject(entry, "x", 0), Utils::getNumberPropertyFromObject(entry, "y", 0)));
     addChild(zone);  // above the zones before it
     m_touchObjects.push_back(std::move(zone));
   }
