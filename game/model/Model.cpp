@@ -1,17 +1,9 @@
 #include "game/model/Model.h"
 
-#include <cctype>
-
+#include "game/configs/AnimalTable.h"
 #include "game/model/games/GameScreenModel.h"
 
 namespace game {
-
-const std::vector<std::string>& Model::animals() {
-  static const std::vector<std::string> list = {"sheep",  "cat",    "dog",       "hamster", "pecker",
-                                                "mouse",  "pigCow", "rabbit",    "ladybug", "spider",
-                                                "butterfly", "frog", "fish",     "bee"};
-  return list;
-}
 
 const std::vector<Model::Route>& Model::routes() {
   static const std::vector<Route> table = [] {
@@ -27,11 +19,8 @@ const std::vector<Model::Route>& Model::routes() {
         {"btnThanks", "specialThanksScreen", true},
         {"finalGameScreen", "finalGameScreen", false},
     };
-    for (const std::string& animal : animals()) {
-      std::string capital = animal;
-      capital[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capital[0])));
-      t.push_back({"btn" + capital + "Game", animal + "GameScreen", false});
-    }
+    for (const AnimalRow& animal : AnimalTable::rows())
+      t.push_back({animal.names.guiEvent, animal.names.modelKey, false});
     return t;
   }();
   return table;
@@ -45,7 +34,7 @@ const Model::Route* Model::routeOf(const std::string& eventType) {
 
 Model::Model() {
   for (const Route& r : routes()) {
-    const bool isGame = r.modelKey.ends_with("GameScreen");
+    const bool isGame = AnimalTable::byModelKey(r.modelKey) != nullptr;
     m_models[r.modelKey] = isGame ? std::make_shared<GameScreenModel>() : std::make_shared<ScreenModel>();
   }
 }

@@ -23,8 +23,6 @@ class Model {
   // The row of a gui event type, or nullptr when the type is not routed.
   static const Route* routeOf(const std::string& eventType);
   static const std::vector<Route>& routes();
-  // The animals in the stacking order of their game screens.
-  static const std::vector<std::string>& animals();
 
  private:
   std::map<std::string, std::shared_ptr<ScreenModel>> m_models;

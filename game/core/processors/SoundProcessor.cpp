@@ -11,6 +11,7 @@ struct State {
   engine::AssetStorePtr store;
   engine::SoundTween tween;
   bool isFreezable = false;
+  SoundProcessor::Observer observer;
 };
 State& state() {
   static State s;
@@ -43,6 +44,7 @@ bool SoundProcessor::isFreezable() { return state().isFreezable; }
 
 void SoundProcessor::playSound(const std::string& soundName, bool isLoop, float volume) {
   auto& s = state();
+  if (s.observer.onPlay) s.observer.onPlay(soundName);
   if (soundName.empty() || !s.store || !s.mixer) return;
   engine::SoundPtr sound = s.store->getSound(soundName);
   if (!sound) return;  // not loaded (yet), such as a voice while no voice set is there
@@ -66,6 +68,7 @@ void SoundProcessor::stopSound(const std::string& soundName) {
 }
 
 void SoundProcessor::stopSoundByFade(const std::string& soundName, double fadeTime) {
+  if (state().observer.onFade) state().observer.onFade(soundName);
   // The sounding channel: after a resume that is the new one, not the one first played.
   if (auto channel = SoundFreezer::getChannelByName(soundName)) state().tween.fadeOut(*channel, fadeTime);
 }
@@ -81,6 +84,8 @@ void SoundProcessor::unFreeze() {
   if (auto* m = state().mixer.get()) SoundFreezer::unFreezeAll(*m);
 }
 
+void SoundProcessor::setObserver(Observer observer) { state().observer = std::move(observer); }
+
 void SoundProcessor::advance(double seconds) { state().tween.advanceTime(seconds); }
 
 void SoundProcessor::reset() {
@@ -89,6 +94,7 @@ void SoundProcessor::reset() {
   s.mixer.reset();
   s.store.reset();
   s.isFreezable = false;
+  s.observer = {};
 }
 
 }  // namespace game

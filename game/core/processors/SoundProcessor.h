@@ -9,6 +9,7 @@
 // advance() once per runtime frame so fades move on their own clock, freeze() on
 // deactivation after stopping the engine and unFreeze() on activation after starting it,
 // and reset() before shutting SDL down.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,7 +55,15 @@ class SoundProcessor {
   // One runtime frame: moves the fades on.
   static void advance(double seconds);
 
-  // Tests and shutdown: no registry, no fades, no store, no mixer, not freezable.
+  // Tests: told of every play and fade asked for, by name, before it is carried out (whether
+  // or not such a sound is loaded).
+  struct Observer {
+    std::function<void(const std::string& soundName)> onPlay;
+    std::function<void(const std::string& soundName)> onFade;
+  };
+  static void setObserver(Observer observer);
+
+  // Tests and shutdown: no observer, no registry, no fades, no store, no mixer, not freezable.
   static void reset();
 };
 

@@ -1,5 +1,6 @@
 #include "game/view/core/templates/GameViewTemplate.h"
 
+#include "game/configs/AnimalTable.h"
 #include "game/model/Model.h"
 #include "game/view/core/ScreenFactory.h"
 
@@ -10,7 +11,7 @@ const std::vector<std::string>& GameViewTemplate::stackingOrder() {
     std::vector<std::string> keys = {"mainMenuScreen",          "introMovieScreen",          "choiceAnimalsScreen",
                                      "languageScreen",          "finalGameScreen",           "settingsScreen",
                                      "connectionControlScreen", "localizationControlScreen", "specialThanksScreen"};
-    for (const std::string& animal : Model::animals()) keys.push_back(animal + "GameScreen");
+    for (const AnimalRow& animal : AnimalTable::rows()) keys.push_back(animal.names.modelKey);
     keys.push_back("preloadingScreen");
     return keys;
   }();

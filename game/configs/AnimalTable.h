@@ -1,0 +1,118 @@
+#pragma once
+// The fourteen animals, one row each: everything that tells one animal's game screen from
+// another's. The screen models, the gui event routes, the stacking order of the screen views,
+// the game screens themselves and the default progress list are all built from these rows, so
+// an animal is added by adding its row.
+//
+// Every name a screen uses is derived from the animal's name once (AnimalNames). The sound rows
+// say how the screen answers a step start and a voice request: which step starts call for a
+// voice, how each such voice is played (at once, after fading the others, once a show, or
+// later through a timed voice), which voice keys stand for another, and how long the greeting
+// waits. Compliments follow the location's necessary actions; a row only says whether the
+// screen gives any.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/view/locations/LocationParams.h"
+
+namespace game {
+
+class AnimalLocation;
+class AnimalGameScreen;
+class GameScreenModel;
+struct AnimalRow;
+
+// The names formed from an animal's name ("pigCow").
+struct AnimalNames {
+  std::string name;          // "pigCow": also the location's name in the progress
+  std::string modelKey;      // "pigCowGameScreen"
+  std::string guiEvent;      // "btnPigCowGame"
+  std::string folder;        // "pigCow/": the asset and bundle folder argument
+  std::string dataName;      // "pigCowData"
+  std::string scenePicture;  // "pigCowScreenBG"
+
+  static AnimalNames of(std::string name);
+};
+
+// How the backdrop pictures stand. Pictures are placed by an anchor, never scaled.
+struct BackdropLayout {
+  enum class Kind {
+    Centred,        // the scene picture's centre at the screen's centre
+    CentredAt,      // the scene picture's centre at a design point
+    WakeCrossfade,  // name+"BG" (asleep) under name+"SecondBG" (awake, faded in at the first
+                    // wake tap) under the scene picture, each hanging from the middle of its top edge
+    SecondScene,    // the scene picture under name+"SecondScreenBG", faded in once the animal
+                    // may walk; the fade's end sends the walk tap
+  };
+  Kind kind = Kind::Centred;
+  double designX = 960, designY = 540;  // CentredAt: where the scene picture's centre stands
+  double scenePictureTop = 0;           // WakeCrossfade: the design y the scene picture hangs from
+};
+
+// The screen's voices that sound later, each a freezable timeout of its own.
+enum class TimedVoice {
+  Walking,        // the "walking" voice
+  AbilityToWalk,  // the "abilityToWalk" voice
+  ButterflyHelp,  // the "idleTap2" voice
+};
+
+// A step start that asks for a voice: the voice handler gets `voiceType`.
+struct StepTrigger {
+  std::string stepKey;
+  std::string voiceType;
+};
+
+// How the voice handler answers one voice type instead of the generic prompt.
+struct VoiceBranch {
+  enum class Action {
+    FadeOthersAndPlay,  // fade every voice of the map, then play this one at once
+    Play,               // play at once, the others go on
+    Schedule,           // play `timedVoice` after `delayMs`
+  };
+  std::string voiceType;
+  Action action = Action::Play;
+  bool onceAShow = false;  // played only the first time in a show (the ability-voice latch)
+  TimedVoice timedVoice = TimedVoice::Walking;
+  std::uint32_t delayMs = 0;
+};
+
+// A voice type that speaks another type's voice.
+struct VoiceAlias {
+  std::string from;
+  std::string to;
+};
+
+using LocationFactory = std::shared_ptr<AnimalLocation> (*)(LocationParams params);
+using GameScreenFactory = std::shared_ptr<AnimalGameScreen> (*)(GameScreenModel* model, const AnimalRow& row);
+
+struct AnimalRow {
+  AnimalNames names;
+  int progressRank = 0;  // position in the default location list
+  BackdropLayout backdrop;
+  std::uint32_t greetingDelayMs = 0;
+  bool givesCompliments = true;
+  std::vector<StepTrigger> stepTriggers;
+  std::vector<VoiceBranch> voiceBranches;
+  std::vector<VoiceAlias> voiceAliases;
+  LocationFactory makeLocation = nullptr;  // the animal's scene class
+  GameScreenFactory makeScreen = nullptr;  // the animal's screen class
+
+  const VoiceBranch* branchOf(std::string_view voiceType) const;
+  // The voice type an alias stands for, or the type itself.
+  const std::string& resolveAlias(const std::string& voiceType) const;
+};
+
+class AnimalTable {
+ public:
+  // In the stacking order of the game screens.
+  static const std::vector<AnimalRow>& rows();
+  static const AnimalRow* byName(std::string_view name);
+  static const AnimalRow* byModelKey(std::string_view modelKey);
+  // The animals' names in the order of the default location list.
+  static std::vector<std::string> progressOrder();
+};
+
+}  // namespace game

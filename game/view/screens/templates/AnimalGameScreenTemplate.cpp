@@ -1,0 +1,148 @@
+#include "game/view/screens/templates/AnimalGameScreenTemplate.h"
+
+#include "engine/core/Trace.h"
+#include "game/GameConst.h"
+#include "game/configs/GameConfig.h"
+#include "game/core/AppClock.h"
+#include "game/model/games/GameScreenModel.h"
+#include "game/utils/Design.h"
+#include "game/utils/Utils.h"
+
+namespace game {
+
+using Kind = BackdropLayout::Kind;
+
+AnimalGameScreenTemplate::AnimalGameScreenTemplate(GameScreenModel* model, const AnimalRow& row)
+    : ScreenBase(model), m_row(row) {}
+
+AnimalGameScreenTemplate::~AnimalGameScreenTemplate() { cancelBackdropChange(); }
+
+engine::ImagePtr AnimalGameScreenTemplate::addPicture(const std::string& textureName, engine::Point position,
+                                                      bool hangsFromTop) {
+  auto picture = std::make_shared<engine::Image>(getTexture(textureName));
+  if (hangsFromTop)
+    picture->setPivot(picture->width() / 2, 0);
+  else
+    picture->alignPivotToCenter();
+  picture->setPosition(position.x, position.y);
+  addChild(picture);
+  return picture;
+}
+
+void AnimalGameScreenTemplate::addBackdrops(Elements& e) {
+  const std::string& name = m_row.names.name;
+  const BackdropLayout& layout = m_row.backdrop;
+  switch (layout.kind) {
+    case Kind::Centred:
+      e.back = addPicture(m_row.names.scenePicture, screenCentre(), false);
+      break;
+    case Kind::CentredAt:
+      e.back = addPicture(m_row.names.scenePicture, design(layout.designX, layout.designY), false);
+      break;
+    case Kind::WakeCrossfade:
+      // The top of the design canvas, so the pictures keep to the scene whatever the crop.
+      e.bgSleep = addPicture(name + "BG", design(960, 0), true);
+      e.bgWakeUp = addPicture(name + "SecondBG", design(960, 0), true);
+      e.bgWakeUp->setAlpha(0);
+      e.back = addPicture(m_row.names.scenePicture, design(960, layout.scenePictureTop), true);
+      e.isBGChanged = false;
+      break;
+    case Kind::SecondScene:
+      e.back = addPicture(m_row.names.scenePicture, screenCentre(), false);
+      e.secondBack = addPicture(name + "SecondScreenBG", screenCentre(), false);
+      e.secondBack->setAlpha(0);
+      break;
+  }
+}
+
+void AnimalGameScreenTemplate::addLocation(Elements& e, std::function<void()> onLoadCompleted) {
+  LocationParams params;
+  params.bundlePath = GameConfig::getBundlePathToDirectory(m_row.names.folder);
+  params.animationDataName = m_row.names.dataName;
+  params.callback = std::move(onLoadCompleted);
+  // Only the dog's scene has blooming flowers, and only its map names their sound.
+  if (const std::string* flower = AnimalData::soundOf(e.data->locationSounds, GameConst::FLOWER))
+    params.flowerSoundName = *flower;
+  if (m_row.backdrop.kind == Kind::SecondScene) {
+    auto alive = lifeToken();
+    params.onAbilityToWalkEnabled = [this, alive] {
+      if (!alive.expired()) changeBG();
+    };
+  }
+  e.animalAnimation = m_row.makeLocation(std::move(params));
+  addChild(e.animalAnimation);
+
+  Value layerParams = Value::object();
+  layerParams.set("animationDataName", m_row.names.dataName);
+  e.touchLayer = std::make_shared<GameTouchLayer>(layerParams);
+  addChild(e.touchLayer);
+}
+
+void AnimalGameScreenTemplate::setInterfaceElements(std::function<void()> onLoadCompleted) {
+  Elements e;
+  e.data = AnimalData::of(m_row.names.dataName);
+  addBackdrops(e);
+  if (e.data)
+    addLocation(e, std::move(onLoadCompleted));
+  else
+    engine::trace("[ " + m_row.names.modelKey + " ] : no usable data object \"" + m_row.names.dataName +
+                  "\": only the backdrop and the back button show");
+
+  e.backButton = std::make_shared<TexturedButton>(getTextures({"back_btn", "back_btn_pressed", "back_btn"}));
+  const engine::Point corner = topRightPlacement(e.backButton->width(), e.backButton->height());
+  e.backButton->setPosition(corner.x, corner.y);
+  addChild(e.backButton);
+  m_shown = std::move(e);
+  showByTween();
+}
+
+void AnimalGameScreenTemplate::changeBG() {
+  if (!m_shown) return;
+  Elements& e = *m_shown;
+  auto& clock = AppClock::clock();
+  if (m_row.backdrop.kind == Kind::WakeCrossfade) {
+    if (e.isBGChanged) return;
+    e.isBGChanged = true;
+    e.backdropChange = clock.tween(e.bgWakeUp, BACKDROP_CHANGE_SECONDS, {.alpha = 1.0f}, BACKDROP_CHANGE_DELAY);
+  } else if (m_row.backdrop.kind == Kind::SecondScene) {
+    if (clock.isActive(e.backdropChange)) return;  // the scene calls once; one change runs at a time
+    const AnimalLocation* location = e.animalAnimation.get();
+    auto alive = lifeToken();
+    e.backdropChange = clock.tween(e.secondBack, BACKDROP_CHANGE_SECONDS, {.alpha = 1.0f}, BACKDROP_CHANGE_DELAY,
+                                   [this, alive, location] {
+                                     if (alive.expired() || !isShownLocation(location)) return;
+                                     m_shown->backdropChange = 0;
+                                     m_shown->animalAnimation->onTouched(GameConst::WALK);
+                                   });
+  }
+}
+
+void AnimalGameScreenTemplate::cancelBackdropChange() {
+  if (!m_shown || !m_shown->backdropChange) return;
+  AppClock::clock().removeHandle(m_shown->backdropChange);
+  m_shown->backdropChange = 0;
+}
+
+bool AnimalGameScreenTemplate::isShownLocation(const AnimalLocation* location) const {
+  return location && m_shown && m_shown->animalAnimation.get() == location;
+}
+
+void AnimalGameScreenTemplate::removeInterfaceElements() {
+  if (m_shown) {
+    Elements& e = *m_shown;
+    e.data.reset();
+    for (engine::DisplayObject* picture : {e.back.get(), e.bgWakeUp.get(), e.bgSleep.get(), e.secondBack.get(),
+                                           static_cast<engine::DisplayObject*>(e.backButton.get())})
+      Utils::removeDisplayObjectFromParent(picture);
+    // Disposal keeps the memory to the end of the frame: this may run inside the location's
+    // own walk-end hook or the back button's press.
+    if (e.animalAnimation) e.animalAnimation->removeAll();
+    Utils::removeDisplayObjectFromParent(e.animalAnimation.get());
+    if (e.touchLayer) e.touchLayer->removeAll();
+    Utils::removeDisplayObjectFromParent(e.touchLayer.get());
+    m_shown.reset();
+  }
+  finishRemoval();
+}
+
+}  // namespace game
