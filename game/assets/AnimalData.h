@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/assets/HelpSpot.h"
@@ -29,6 +30,8 @@ struct ScenarioStep {
   Kind type = Kind::Sequence;
   std::string animationName;  // the step key (Sequence, Loop, Idle)
   std::string scenarioName;   // the jump target (Scenario)
+  int frame = 0;              // where an Idle step's clip stands still
+  bool playAndStop = false;   // Sequence, Loop: the clip stops on its last frame when it ends
 };
 
 struct ScenarioRecord {
