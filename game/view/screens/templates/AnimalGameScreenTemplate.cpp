@@ -103,12 +103,12 @@ void AnimalGameScreenTemplate::changeBG() {
   if (m_row.backdrop.kind == Kind::WakeCrossfade) {
     if (e.isBGChanged) return;
     e.isBGChanged = true;
-    e.backdropChange = clock.tween(e.bgWakeUp, BACKDROP_CHANGE_SECONDS, {.alpha = 1.0f}, BACKDROP_CHANGE_DELAY);
+    e.backdropChange = clock.tween(e.bgWakeUp, BACKDROP_CHANGE_SECONDS, {.alpha = 1.0f, .x = {}, .y = {}}, BACKDROP_CHANGE_DELAY);
   } else if (m_row.backdrop.kind == Kind::SecondScene) {
     if (clock.isActive(e.backdropChange)) return;  // the scene calls once; one change runs at a time
     const AnimalLocation* location = e.animalAnimation.get();
     auto alive = lifeToken();
-    e.backdropChange = clock.tween(e.secondBack, BACKDROP_CHANGE_SECONDS, {.alpha = 1.0f}, BACKDROP_CHANGE_DELAY,
+    e.backdropChange = clock.tween(e.secondBack, BACKDROP_CHANGE_SECONDS, {.alpha = 1.0f, .x = {}, .y = {}}, BACKDROP_CHANGE_DELAY,
                                    [this, alive, location] {
                                      if (alive.expired() || !isShownLocation(location)) return;
                                      m_shown->backdropChange = 0;
@@ -131,9 +131,9 @@ void AnimalGameScreenTemplate::removeInterfaceElements() {
   if (m_shown) {
     Elements& e = *m_shown;
     e.data.reset();
-    for (engine::DisplayObject* picture : {e.back.get(), e.bgWakeUp.get(), e.bgSleep.get(), e.secondBack.get(),
-                                           static_cast<engine::DisplayObject*>(e.backButton.get())})
-      Utils::removeDisplayObjectFromParent(picture);
+    for (engine::DisplayObject* element : std::initializer_list<engine::DisplayObject*>{
+             e.back.get(), e.bgWakeUp.get(), e.bgSleep.get(), e.secondBack.get(), e.backButton.get()})
+      Utils::removeDisplayObjectFromParent(element);
     // Disposal keeps the memory to the end of the frame: this may run inside the location's
     // own walk-end hook or the back button's press.
     if (e.animalAnimation) e.animalAnimation->removeAll();
