@@ -133,6 +133,15 @@ std::vector<AnimalRow> buildRows() {
 
 }  // namespace
 
+const char* voiceKeyOf(TimedVoice voice) {
+  switch (voice) {
+    case TimedVoice::Walking: return GameConst::WALKING;
+    case TimedVoice::AbilityToWalk: return GameConst::ABILITY_TO_WALK;
+    case TimedVoice::ButterflyHelp: return SpiderGameScreen::IDLE_TAP_2;
+  }
+  return "";
+}
+
 AnimalNames AnimalNames::of(std::string name) {
   AnimalNames n;
   std::string capital = name;

@@ -58,6 +58,8 @@ enum class TimedVoice {
   AbilityToWalk,  // the "abilityToWalk" voice
   ButterflyHelp,  // the "idleTap2" voice
 };
+// The voice key a timed voice speaks.
+const char* voiceKeyOf(TimedVoice voice);
 
 // A step start that asks for a voice: the voice handler gets `voiceType`.
 struct StepTrigger {

@@ -66,9 +66,11 @@ void AppBuilder::releasePreloaderAssets() {
 std::shared_ptr<engine::AssetStore> AppBuilder::soundsAssets() {
   s().soundsAssets = std::make_shared<engine::AssetStore>(storeScale(), s().appDir);
   s().soundsAssets->enqueue(GameConfig::BASE_SOUNDS_PATH);
+  // Sounds are looked up by name in the base sounds and then in the current language's voices.
+  s().voiceAssets = std::make_shared<engine::AssetStore>(1.0f, s().appStoragePath);
+  s().soundsAssets->enqueue(s().voiceAssets, GameConst::VOICE_ASSETS);
   s().soundsAssets->loadQueue([] { traceLine(" BASE SOUNDS LOADED "); },
                               [](const std::string&, const std::string&) { traceLine(" ERROR BASE SOUNDS NOT LOAD"); });
-  s().voiceAssets = std::make_shared<engine::AssetStore>(1.0f, s().appStoragePath);
   return s().soundsAssets;
 }
 

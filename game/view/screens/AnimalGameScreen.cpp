@@ -13,8 +13,6 @@
 
 namespace game {
 namespace {
-constexpr const char* BUTTERFLY_HELP_VOICE = "idleTap2";  // the spider's line about the butterfly
-
 // Each sound a map names, once (two keys may name one sound).
 std::set<std::string> soundsOf(const AnimalData::SoundMap& map) {
   std::set<std::string> names;
@@ -191,9 +189,9 @@ void AnimalGameScreen::playVoice(const std::string& voiceKey) {
 }
 
 void AnimalGameScreen::playGoodMorningVoice() { playVoice(GameConst::GOOD_MORNING); }
-void AnimalGameScreen::playWalkingVoice() { playVoice(GameConst::WALKING); }
-void AnimalGameScreen::playAbilityToWalkVoice() { playVoice(GameConst::ABILITY_TO_WALK); }
-void AnimalGameScreen::playButterflyHelpVoice() { playVoice(BUTTERFLY_HELP_VOICE); }
+void AnimalGameScreen::playWalkingVoice() { playVoice(voiceKeyOf(TimedVoice::Walking)); }
+void AnimalGameScreen::playAbilityToWalkVoice() { playVoice(voiceKeyOf(TimedVoice::AbilityToWalk)); }
+void AnimalGameScreen::playButterflyHelpVoice() { playVoice(voiceKeyOf(TimedVoice::ButterflyHelp)); }
 
 // Skipped for good while any voice of the map is registered as playing, even one fading out.
 void AnimalGameScreen::playComplimentVoice() {
