@@ -62,6 +62,7 @@ void AnimalScreenFixture::endSounds(double seconds) {
 AnimalGameScreen* AnimalScreenFixture::open(const std::string& animal) {
   const AnimalRow* row = AnimalTable::byName(animal);
   if (!row) return nullptr;
+  endSounds();  // whatever an earlier visit left sounding has ended
   // As the choice of animals leaves for a game: it hides, then asks the overlay for the game.
   ScreenModel* menu = game.screenModel("mainMenuScreen");
   if (menu->data().get("action").asString() == GameConst::SHOW) {

@@ -37,7 +37,8 @@ class AnimalScreenFixture : public ::testing::Test {
   void endSounds(double seconds = 5);
 
   // Leaves the main menu for the animal's game screen through the overlay and runs until the
-  // overlay is gone and the location has started its first step.
+  // overlay is gone and the location has started its first step. The sounds of an earlier
+  // visit have ended by then.
   AnimalGameScreen* open(const std::string& animal);
   AnimalGameScreen* screen() const { return m_screen; }
   AnimalLocation* location() const;

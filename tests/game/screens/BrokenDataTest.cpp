@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/assets/AssetStore.h"
+#include "game/GameGlobs.h"
+#include "game/core/controllers/LocationsDataController.h"
+#include "tests/game/screens/AnimalScreenFixture.h"
+#include "tests/support/TraceCapture.h"
+
+using namespace game;
+
+namespace {
+using BrokenData = support::AnimalScreenFixture;
+}
+
+// Without usable data the cat's screen still shows its scene picture and back button, hands
+// back to the overlay so it fades, ignores taps on the scene, and its back button leads out.
+TEST_F(BrokenData, TheScreenShowsItsBackdropAndLeadsOutByTheBackButton) {
+  struct Case {
+    const char* label;
+    std::function<void(nlohmann::json&)> spoil;
+  } cases[] = {
+      {"a required list is missing", [](nlohmann::json& data) { data.erase("touchObjects"); }},
+      {"a zone's size is not a number", [](nlohmann::json& data) { data["touchObjects"][0]["width"] = "wide"; }},
+      {"the data object is empty", [](nlohmann::json& data) { data = nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    if (&c != &cases[0]) {
+      TearDown();
+      SetUp();
+    }
+    c.spoil(*GameGlobs::assets()->getObject("catData"));
+    AnimalData::reset();  // the record is read again from the spoilt object
+    LocationsDataController::saveLocationWined("cat");
+    pellowin::testing::TraceCapture traces;
+
+    ASSERT_NE(open("cat"), nullptr);  // the overlay faded
+    EXPECT_TRUE(traces.contains("catData"));
+    const auto& e = *screen()->shown();
+    EXPECT_EQ(e.back->texture(), GameGlobs::assets()->getTexture("catScreenBG"));
+    EXPECT_EQ(e.animalAnimation, nullptr);
+    EXPECT_EQ(e.touchLayer, nullptr);
+    EXPECT_EQ(screen()->numChildren(), 2);
+
+    const std::uint64_t shown = now();
+    game.tapDesign(1460, 300);  // where the wake zone would be
+    game.runMs(1000);
+    EXPECT_TRUE(playedSince(shown).empty());
+
+    tapBack();
+    EXPECT_EQ(screen()->shown(), nullptr);
+    EXPECT_EQ(playedSince(shown), std::vector<std::string>{"click"});
+    const auto open = LocationsDataController::locationStates().uncompletedLocations;
+    EXPECT_NE(std::find(open.begin(), open.end(), "cat"), open.end());
+    EXPECT_EQ(game.screenModel("choiceAnimalsScreen")->state(), "show");
+    ASSERT_TRUE(game.runUntilOverlayGone());
+  }
+}
