@@ -107,6 +107,16 @@ void AnimalScreenFixture::tapBack() {
   game.tap({button.x(), button.y()});
 }
 
+bool AnimalScreenFixture::leave() {
+  tapBack();
+  return !m_screen->shown() && game.runUntilOverlayGone();
+}
+
+bool AnimalScreenFixture::wakeUp() {
+  tapZone("wake");
+  return runUntilState("idle");
+}
+
 bool AnimalScreenFixture::runUntilState(const std::string& key, int maxFrames) {
   return game.runUntil([&] { return location() && location()->state() == key; }, maxFrames);
 }

@@ -46,6 +46,10 @@ class AnimalScreenFixture : public ::testing::Test {
   void tapZone(const std::string& type, int index = 0);
   // A real tap on the back button.
   void tapBack();
+  // Taps the back button and runs until the choice screen has taken over and the overlay is gone.
+  bool leave();
+  // Taps the wake zone and runs until the animal's idle starts.
+  bool wakeUp();
   // Runs until the location's state is `key` (false after the cap).
   bool runUntilState(const std::string& key, int maxFrames = 1500);
   std::uint64_t now();

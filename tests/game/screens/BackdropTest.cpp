@@ -119,14 +119,12 @@ TEST_F(Backdrop, TheAwakeBackdropFadesInOnceAShow) {
     game.runMs(2000);
     EXPECT_EQ(awake->alpha(), 1.0f);
 
-    tapBack();
-    ASSERT_TRUE(game.runUntilOverlayGone());
+    ASSERT_TRUE(leave());
     ASSERT_NE(open(animal), nullptr);
     EXPECT_NE(screen()->shown()->bgWakeUp.get(), awake);
     EXPECT_EQ(screen()->shown()->bgWakeUp->alpha(), 0.0f);
     EXPECT_FALSE(screen()->shown()->isBGChanged);
-    tapBack();
-    ASSERT_TRUE(game.runUntilOverlayGone());
+    ASSERT_TRUE(leave());
   }
 }
 

@@ -49,8 +49,7 @@ TEST_F(Leaving, EachWayOutRecordsTheProgressAndLeadsToTheChoiceThroughTheOverlay
     EXPECT_EQ(location()->state(), "sleep");
 
     if (c.way != Way::BackWhileAsleep) {
-      tapZone("wake");
-      ASSERT_TRUE(runUntilState("idle"));
+      ASSERT_TRUE(wakeUp());
       game.runMs(AnimalLocation::ABILITY_TO_WALK_TIMEOUT + 100);
       tapZone("walk");
       ASSERT_TRUE(game.runUntil([&] { return location()->isWon(); }));  // the walk step has started

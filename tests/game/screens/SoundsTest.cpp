@@ -81,8 +81,7 @@ TEST_F(Sounds, TheGreetingFollowsTheWakeUpAfterTheAnimalsDelay) {
     expectDelay(playedAt(greeting, woke), woke, row.greetingDelayMs, greeting);
     const auto played = playedSince(opened);
     EXPECT_EQ(std::count(played.begin(), played.end(), greeting), 1);
-    tapBack();
-    ASSERT_TRUE(game.runUntilOverlayGone());
+    ASSERT_TRUE(leave());
   }
 }
 
@@ -110,8 +109,7 @@ TEST_F(Sounds, AHintSpeaksItsVoiceByChance) {
     const std::int64_t spoken = playedAt("cat_wake_up", asleep);
     EXPECT_EQ(spoken >= 0, c.spoken);
     if (spoken >= 0) EXPECT_TRUE(voicesFadedAt("cat", spoken));
-    tapBack();
-    ASSERT_TRUE(game.runUntilOverlayGone());
+    ASSERT_TRUE(leave());
   }
 }
 
@@ -133,8 +131,7 @@ TEST_F(Sounds, AHintSpeaksTheVoiceItsKeyStandsFor) {
     drawAlways(c.draw);
     loadVoicesOf(c.animal);
     ASSERT_NE(open(c.animal), nullptr);
-    tapZone("wake");
-    ASSERT_TRUE(runUntilState("idle"));
+    ASSERT_TRUE(wakeUp());
     const std::uint64_t idle = now();
     game.runUntil([&] { return now() >= idle + AnimalLocation::HELP_TIMEOUT_AWAKE + 2 * FRAME; });
     std::vector<std::string> voices;  // the prompts, without the location sounds and the greeting
@@ -149,8 +146,7 @@ TEST_F(Sounds, AHintSpeaksTheVoiceItsKeyStandsFor) {
       ASSERT_NE(location()->helpParticles()->spot(), nullptr);  // the hint did come
       EXPECT_EQ(location()->helpParticles()->spot()->type, "secondFood");
     }
-    tapBack();
-    ASSERT_TRUE(game.runUntilOverlayGone());
+    ASSERT_TRUE(leave());
   }
 }
 
@@ -177,8 +173,7 @@ TEST_F(Sounds, ComplimentsFollowNecessaryActionsByChanceUnlessAVoiceSounds) {
     GameGlobs::setIsVoiceHelpsEnabled(c.prompts);
     const std::uint64_t opened = now();
     ASSERT_NE(open("cat"), nullptr);
-    tapZone("wake");
-    ASSERT_TRUE(runUntilState("idle"));
+    ASSERT_TRUE(wakeUp());
     tapZone("food");
     ASSERT_TRUE(runUntilPlayed("cat_good_morning", opened));
     if (c.greetingEnded) endSounds();
@@ -197,8 +192,7 @@ TEST_F(Sounds, ComplimentsFollowNecessaryActionsByChanceUnlessAVoiceSounds) {
     } else {
       EXPECT_TRUE(compliments.empty());
     }
-    tapBack();
-    ASSERT_TRUE(game.runUntilOverlayGone());
+    ASSERT_TRUE(leave());
   }
 }
 
@@ -278,8 +272,7 @@ TEST_F(Sounds, EachAnimalsStepTriggersSpeakItsLines) {
       expectDelay(at, origin, c.delay, c.voice);
       EXPECT_EQ(voicesFadedAt(c.animal, at), c.fadesFirst);
     }
-    tapBack();
-    ASSERT_TRUE(game.runUntilOverlayGone());
+    ASSERT_TRUE(leave());
   }
   GameGlobs::setIsVoiceHelpsEnabled(true);
 }
@@ -292,7 +285,6 @@ TEST_F(Sounds, TheAbilityVoiceLatchLastsOneShow) {
     ASSERT_NE(open("sheep"), nullptr);
     for (int i = 0; i < 3; ++i) location()->animalAnimation()->playScenario("abilityToWalk");
     EXPECT_EQ(timesPlayed("ram_ability_walk"), show);
-    tapBack();
-    ASSERT_TRUE(game.runUntilOverlayGone());
+    ASSERT_TRUE(leave());
   }
 }
