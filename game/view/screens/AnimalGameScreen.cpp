@@ -32,6 +32,7 @@ void AnimalGameScreen::start() {
 std::string AnimalGameScreen::assetsFolder() const { return GameConfig::getAssetsPathToDirectory(row().names.folder); }
 
 void AnimalGameScreen::showAll() {
+  removeAll();  // a second show that arrived while the first was loading starts afresh
   m_isAbilityToWalkVoicePlaying = false;
   m_isBuilt = true;
   const Value onPreloadingCompleted = m_model ? m_model->data().get("onPreloadingCompleted") : Value();
