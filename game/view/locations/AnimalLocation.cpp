@@ -75,6 +75,7 @@ void AnimalLocation::loadAnimationBundle(const std::string& bundlePath) {
 
 void AnimalLocation::onBundleLoaded(engine::AnimationBundlePtr bundle) {
   if (m_isRemoved) {
+    traceLine("the bundle \"" + m_params.bundlePath + "\" came after the teardown; released");
     if (bundle) bundle->dispose();  // ours alone: nobody else will
     return;
   }

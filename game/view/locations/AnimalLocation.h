@@ -68,6 +68,8 @@ class AnimalLocation : public engine::Container {
   bool isSleepingState() const { return m_isSleepingState; }
   bool isAbilityToWalk() const { return m_isAbilityToWalk; }
   bool isAbilityToWalkPlayed() const { return m_isAbilityToWalkPlayed; }
+  // The help timer is armed or its hint shows (until the hint's removal).
+  bool isUncompletedActionsTimeoutActivated() const { return m_isUncompletedActionsTimeoutActivated; }
   const std::vector<std::string>& completedActions() const { return m_completedActions; }
   const std::vector<std::string>& uncompletedActions() const { return m_uncompletedActions; }
   ScenarioAnimation* animalAnimation() const { return m_animalAnimation.get(); }
