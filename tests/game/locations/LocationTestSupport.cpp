@@ -108,8 +108,9 @@ void LocationFixture::TearDown() {
   AppBuilder::reset();
 }
 
-bool LocationFixture::drainUntil(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+bool LocationFixture::drainUntil(const std::function<bool()>& done, double seconds) {
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
   while (!done() && std::chrono::steady_clock::now() < deadline) {
     engine::MainThreadQueue::drain();
     if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -132,6 +133,12 @@ bool LocationFixture::openBase(const std::string& animal) {
 bool LocationFixture::open(AnimalLocationPtr scene) {
   if (!scene) return false;
   location = std::move(scene);
+  attachHooks();
+  location->start();
+  return drainUntil([this] { return readyCalls > 0; });
+}
+
+void LocationFixture::attachHooks() {
   location->setOnCurrentAnimationChanged([this](const std::string& key) {
     log.push_back("+" + key);
     stepTimes.push_back(now());
@@ -143,8 +150,6 @@ bool LocationFixture::open(AnimalLocationPtr scene) {
     ++finishedCalls;
     if (onFinished) onFinished();
   });
-  location->start();
-  return drainUntil([this] { return readyCalls > 0; });
 }
 
 void LocationFixture::run(double seconds) {
@@ -172,11 +177,7 @@ bool LocationFixture::runUntilStep(const std::string& key, double limit) {
       limit);
 }
 
-bool LocationFixture::isAccepting() const {
-  const std::string& state = location->state();
-  return state.find("idle") != std::string::npos || state.find("sleep") != std::string::npos ||
-         state == GameConst::ABILITY_TO_WALK;
-}
+bool LocationFixture::isAccepting() const { return location->acceptsTaps(); }
 
 bool LocationFixture::runUntilAccepting(double limit) {
   return runUntil([this] { return isAccepting(); }, limit);
@@ -199,6 +200,15 @@ bool LocationFixture::doNecessaryActions() {
     if (!runUntilStep(action)) return false;
   }
   return location->isAbilityToWalk();
+}
+
+bool LocationFixture::walkAway(double limit) {
+  return runUntil(
+      [this] {
+        if (location->state() != GameConst::WALK) tap(GameConst::WALK);
+        return location->state() == GameConst::WALK;
+      },
+      limit);
 }
 
 Log LocationFixture::entries(char prefix) const {

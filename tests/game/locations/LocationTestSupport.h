@@ -37,10 +37,12 @@ class LocationFixture : public ::testing::Test {
   bool open(const std::string& animal);
   bool openBase(const std::string& animal);
   bool open(AnimalLocationPtr scene);
+  // The host's three hooks, as a screen sets them before the bundle loads.
+  void attachHooks();
   // paramsFor(animal) with a callback that counts readyCalls.
   LocationParams params(const std::string& animal);
-  // Drains the main thread until `done` or about five seconds of real time.
-  static bool drainUntil(const std::function<bool()>& done);
+  // Drains the main thread until `done` or that many seconds of real time.
+  static bool drainUntil(const std::function<bool()>& done, double seconds = 5);
 
   void tap(const std::string& type) { location->onTouched(type); }
   void run(double seconds);
@@ -54,6 +56,8 @@ class LocationFixture : public ::testing::Test {
   // Wakes the animal and taps the zone of every uncompleted necessary action in turn, each
   // once its step has started and the scene takes taps again; true once it may walk.
   bool doNecessaryActions();
+  // Taps the walk zone frame by frame, as a child keeps trying, until the walk is requested.
+  bool walkAway(double limit = 30);
   // The zone whose tap asks for a necessary action ("eating" → "food").
   static std::string zoneFor(const std::string& action);
   double now() const { return time->now(); }
