@@ -1,13 +1,8 @@
-// The base animal scene on the real cat data and bundle: taps to requests, step starts and
-// what counts, the help timer and its hint, the ability timer, the walk and the fun object.
+// The base animal scene on the real cat data and bundle: taps to requests, step starts and what
+// counts, and when the walk may start. The cat's data: "sleep" = sleep, sleep2; every reaction
+// returns to "sleep" or "idle"; idle has six clips; "abilityToWalk" returns to idle; "walk" loops.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "game/GameConst.h"
-#include "game/assets/AnimalData.h"
-#include "game/tools/MathMethods.h"
-#include "game/view/gameComponents/AssetAnimation.h"
 #include "tests/game/locations/LocationTestSupport.h"
 
 using namespace game;
@@ -15,88 +10,15 @@ using namespace game::loctest;
 
 namespace {
 
-// A script of taps and expectations, one command a line:
-//   tap T          the screen forwards zone type T
-//   until K        frames until the step K starts
-//   accepting      frames until the scene takes taps again
-//   state S        the scene's state is S
-//   queued S       the animal object's waiting request is S ("-": none)
-//   starts A B     the step starts the host heard since the last "starts"
-//   completed A B  the completed necessary actions ("-": none)
-//   able 0|1, played 0|1, won 0|1, asleep 0|1
-struct Script {
-  const char* name;
-  const char* animal;  // the base scene runs on this animal's data
-  std::vector<std::string> lines;
-};
+using Script = TapScript;
 
-void PrintTo(const Script& s, std::ostream* os) { *os << s.name; }
-
-std::vector<std::string> words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
-class BaseScene : public LocationFixture, public ::testing::WithParamInterface<Script> {
- protected:
-  void runScript(const Script& script) {
-    std::size_t seen = 0;
-    for (const std::string& line : script.lines) {
-      SCOPED_TRACE(line);
-      const std::vector<std::string> w = words(line);
-      const std::string& op = w.at(0);
-      const std::string arg = w.size() > 1 ? w[1] : "";
-      const std::vector<std::string> rest(w.begin() + 1, w.end());
-      if (op == "tap") {
-        tap(arg);
-      } else if (op == "until") {
-        ASSERT_TRUE(runUntilStep(arg)) << "the step never started";
-      } else if (op == "accepting") {
-        ASSERT_TRUE(runUntilAccepting());
-      } else if (op == "state") {
-        EXPECT_EQ(location->state(), arg);
-      } else if (op == "queued") {
-        EXPECT_EQ(location->animalAnimation()->nextScenarioName(), arg == "-" ? "" : arg);
-      } else if (op == "starts") {
-        Log starts;
-        for (; seen < log.size(); ++seen)
-          if (log[seen][0] == '+') starts.push_back(log[seen].substr(1));
-        EXPECT_EQ(starts, rest);
-      } else if (op == "completed") {
-        EXPECT_EQ(location->completedActions(), arg == "-" ? Log{} : rest);
-      } else if (op == "able") {
-        EXPECT_EQ(location->isAbilityToWalk(), arg == "1");
-      } else if (op == "played") {
-        EXPECT_EQ(location->isAbilityToWalkPlayed(), arg == "1");
-      } else if (op == "won") {
-        EXPECT_EQ(location->isWon(), arg == "1");
-      } else if (op == "asleep") {
-        EXPECT_EQ(location->isSleepingState(), arg == "1");
-      } else {
-        FAIL() << "unknown command";
-      }
-      if (HasFatalFailure()) return;
-    }
-  }
-};
-
-// The cat's data: "sleep" = sleep, sleep2; every reaction returns to "sleep" or "idle"; idle
-// has six clips; "abilityToWalk" returns to idle; "walk" loops.
-const std::vector<std::string> WAKE_TO_IDLE = {"tap wake", "until wakeUp", "until idle"};
-
-std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts) {
-  std::vector<std::string> out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
+class BaseScene : public LocationFixture, public ::testing::WithParamInterface<Script> {};
 
 }  // namespace
 
 TEST_P(BaseScene, TapSequences) {
   ASSERT_TRUE(openBase(GetParam().animal));
-  runScript(GetParam());
+  runScript(GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,12 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "queued -", "until idle", "tap food", "state eating", "queued eating"}},
         Script{"ARefusedTapWhileAReactionWaits",
                "cat",
-               concat({WAKE_TO_IDLE,
+               concat({WAKE_TO_IDLE(),
                        {"tap food", "tap secondFood", "tap care", "queued eating", "until eating", "tap secondFood",
                         "queued -", "state eating"}})},
         Script{"ANecessaryActionCountsAtItsStepStartOnce",
                "cat",
-               concat({WAKE_TO_IDLE,
+               concat({WAKE_TO_IDLE(),
                        {"tap food", "completed wakeUp", "until eating", "completed wakeUp eating", "accepting",
                         "tap food", "until eating", "accepting", "tap care", "until care",
                         "completed wakeUp eating care", "able 0"}})},
@@ -132,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "until careTap", "completed -", "asleep 1"}},
         Script{"TheWalkWaitsForTheAbilityStep",
                "cat",
-               concat({WAKE_TO_IDLE,
+               concat({WAKE_TO_IDLE(),
                        {"tap walk", "queued -", "tap food", "until eating", "accepting", "tap secondFood",
                         "until secondEating", "accepting", "tap care", "until care", "able 1", "played 0",
                         "accepting", "tap walk", "state idle", "queued -", "until abilityToWalk", "played 1",

@@ -1,6 +1,7 @@
 #include "tests/game/locations/LocationTestSupport.h"
 
 #include <chrono>
+#include <sstream>
 #include <map>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "game/configs/GameConfig.h"
 #include "game/core/AppClock.h"
 #include "game/core/processors/TimeProcessor.h"
+#include "game/tools/MathMethods.h"
 #include "game/view/core/AppBuilder.h"
 #include "game/view/locations/BeeLocation.h"
 #include "game/view/locations/ButterflyLocation.h"
@@ -60,7 +62,22 @@ std::shared_ptr<engine::AssetStore> installedStore() {
   return store;
 }
 
+std::vector<std::string> words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
 }  // namespace
+
+void PrintTo(const TapScript& script, std::ostream* os) { *os << script.name; }
+
+std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> out;
+  for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
 
 const std::vector<std::string>& animals() {
   static const std::vector<std::string> ALL = {"sheep", "cat",    "dog",  "hamster", "pecker", "mouse",     "pigCow",
@@ -216,6 +233,58 @@ Log LocationFixture::entries(char prefix) const {
   for (const std::string& entry : log)
     if (!entry.empty() && entry[0] == prefix) out.push_back(entry.substr(1));
   return out;
+}
+
+}  // namespace game::loctest
+
+namespace game::loctest {
+
+void LocationFixture::runScript(const std::vector<std::string>& lines) {
+  std::size_t seen = 0;
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    const std::vector<std::string> w = words(line);
+    const std::string& op = w.at(0);
+    const std::string arg = w.size() > 1 ? w[1] : "";
+    const Log rest(w.begin() + 1, w.end());
+    if (op == "tap") {
+      tap(arg);
+    } else if (op == "until") {
+      ASSERT_TRUE(runUntilStep(arg)) << "the step never started";
+    } else if (op == "accepting") {
+      ASSERT_TRUE(runUntilAccepting());
+    } else if (op == "run") {
+      run(std::stod(arg));
+    } else if (op == "random") {
+      RandomSource::set([r = std::stod(arg)] { return r; });
+    } else if (op == "hint") {
+      const std::size_t hints = entries('?').size();
+      ASSERT_TRUE(runUntil([&] { return entries('?').size() > hints; })) << "no hint came";
+      EXPECT_EQ(entries('?').back(), arg == "-" ? "" : arg);
+    } else if (op == "state") {
+      EXPECT_EQ(location->state(), arg);
+    } else if (op == "queued") {
+      EXPECT_EQ(location->animalAnimation()->nextScenarioName(), arg == "-" ? "" : arg);
+    } else if (op == "starts") {
+      Log starts;
+      for (; seen < log.size(); ++seen)
+        if (log[seen][0] == '+') starts.push_back(log[seen].substr(1));
+      EXPECT_EQ(starts, rest);
+    } else if (op == "completed") {
+      EXPECT_EQ(location->completedActions(), arg == "-" ? Log{} : rest);
+    } else if (op == "able") {
+      EXPECT_EQ(location->isAbilityToWalk(), arg == "1");
+    } else if (op == "played") {
+      EXPECT_EQ(location->isAbilityToWalkPlayed(), arg == "1");
+    } else if (op == "won") {
+      EXPECT_EQ(location->isWon(), arg == "1");
+    } else if (op == "asleep") {
+      EXPECT_EQ(location->isSleepingState(), arg == "1");
+    } else {
+      FAIL() << "unknown command";
+    }
+    if (::testing::Test::HasFatalFailure()) return;
+  }
 }
 
 }  // namespace game::loctest

@@ -25,6 +25,29 @@ AnimalLocationPtr makeScene(const std::string& animal, LocationParams params);
 // Every animal, in the order of the choice screen's data.
 const std::vector<std::string>& animals();
 
+// A script of taps and expectations for LocationFixture::runScript, one command a line:
+//   tap T          the screen forwards zone type T
+//   until K        frames until the step K starts
+//   accepting      frames until the scene takes taps again
+//   run S          S seconds of frames
+//   random R       every random number is R from now on
+//   hint A         frames until the next hint, whose action is A ("-": none)
+//   state S        the scene's state is S
+//   queued S       the animal object's waiting request is S ("-": none)
+//   starts A B     the step starts the host heard since the last "starts"
+//   completed A B  the completed necessary actions ("-": none)
+//   able 0|1, played 0|1, won 0|1, asleep 0|1
+struct TapScript {
+  const char* name;
+  const char* animal;
+  std::vector<std::string> lines;
+};
+void PrintTo(const TapScript& script, std::ostream* os);
+// Lines joined, for scripts that share a beginning.
+std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts);
+// The wake tap, the wake-up and the first idle step.
+inline std::vector<std::string> WAKE_TO_IDLE() { return {"tap wake", "until wakeUp", "until idle"}; }
+
 class LocationFixture : public ::testing::Test {
  protected:
   static constexpr double FRAME = 0.01;
@@ -61,6 +84,8 @@ class LocationFixture : public ::testing::Test {
   // The zone whose tap asks for a necessary action ("eating" → "food").
   static std::string zoneFor(const std::string& action);
   double now() const { return time->now(); }
+
+  void runScript(const std::vector<std::string>& lines);
 
   Log take() { return std::exchange(log, {}); }
   // The entries of the log that start with `prefix`, without it.
