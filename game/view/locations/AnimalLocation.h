@@ -149,7 +149,7 @@ class AnimalLocation : public engine::Container {
   ScenarioAnimationPtr m_funAnimation;
   engine::AnimationBundlePtr m_animationBundle;
   LocationParams m_params;
-  AnimalDataPtr m_data;  // nullptr when the data object is missing or breaks a rule
+  AnimalDataPtr m_data;                          // nullptr when the data object is missing or breaks a rule
   std::vector<HelpSpotPtr> m_helpObjectsParams;  // the data record's own spots
   bool m_isWon = false;
   std::vector<std::string> m_necessaryActions = {"wakeUp", "eating", "secondEating", "care"};

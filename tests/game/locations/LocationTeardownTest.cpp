@@ -29,13 +29,13 @@ enum class How {
 };
 
 enum class When {
-  BeforeTheBundle,  // removeAll right after start
+  BeforeTheBundle,   // removeAll right after start
   InFirstStepStart,  // inside the host hook of the first "sleep" step, while the scene is built
   InWakeUpStart,
-  InHint,           // inside the host's hint hook
+  InHint,  // inside the host's hint hook
   InAbilityStart,
   InWalkStart,
-  InFinishedGame,   // the screen leaves from the walk's end
+  InFinishedGame,  // the screen leaves from the walk's end
 };
 
 struct Case {
@@ -115,7 +115,7 @@ TEST_P(Teardown, LeavesNothingRunning) {
 
   const Log before = log;
   run(20);
-  EXPECT_EQ(log, before);  // nothing reaches the host any more
+  EXPECT_EQ(log, before);                   // nothing reaches the host any more
   EXPECT_EQ(AppClock::clock().size(), 0u);  // no clip, tween or delayed call left
   EXPECT_EQ(TimeProcessor::size(), 0u);     // every timer dropped
   EXPECT_EQ(screen->numChildren(), 0);
@@ -125,20 +125,15 @@ TEST_P(Teardown, LeavesNothingRunning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, Teardown,
-    ::testing::Values(Case{"cat", How::RemoveAll, When::BeforeTheBundle},
-                      Case{"cat", How::DisposeChild, When::BeforeTheBundle},
-                      Case{"cat", How::RemoveAll, When::InFirstStepStart},
-                      Case{"butterfly", How::DisposeChild, When::InFirstStepStart},
-                      Case{"rabbit", How::RemoveAll, When::InFirstStepStart},
-                      Case{"cat", How::RemoveAll, When::InWakeUpStart},
-                      Case{"cat", How::DisposeChild, When::InHint},
-                      Case{"sheep", How::RemoveAll, When::InHint},
-                      Case{"pigCow", How::RemoveAll, When::InAbilityStart},
-                      Case{"cat", How::RemoveAll, When::InWalkStart},
-                      Case{"cat", How::RemoveAll, When::InFinishedGame},
-                      Case{"cat", How::DisposeChild, When::InFinishedGame},
-                      Case{"pecker", How::RemoveAll, When::InFinishedGame},
-                      Case{"ladybug", How::RemoveAll, When::InFinishedGame}));
+    ::testing::Values(
+        Case{"cat", How::RemoveAll, When::BeforeTheBundle}, Case{"cat", How::DisposeChild, When::BeforeTheBundle},
+        Case{"cat", How::RemoveAll, When::InFirstStepStart},
+        Case{"butterfly", How::DisposeChild, When::InFirstStepStart},
+        Case{"rabbit", How::RemoveAll, When::InFirstStepStart}, Case{"cat", How::RemoveAll, When::InWakeUpStart},
+        Case{"cat", How::DisposeChild, When::InHint}, Case{"sheep", How::RemoveAll, When::InHint},
+        Case{"pigCow", How::RemoveAll, When::InAbilityStart}, Case{"cat", How::RemoveAll, When::InWalkStart},
+        Case{"cat", How::RemoveAll, When::InFinishedGame}, Case{"cat", How::DisposeChild, When::InFinishedGame},
+        Case{"pecker", How::RemoveAll, When::InFinishedGame}, Case{"ladybug", How::RemoveAll, When::InFinishedGame}));
 
 // Every scene's teardown, with its extras and timers, a hint showing and the fun object busy.
 class EverySceneTeardown : public LocationFixture, public ::testing::WithParamInterface<std::string> {};
@@ -217,7 +212,8 @@ TEST_F(Unbuildable, AMissingDataObject) {
 }
 
 TEST_F(Unbuildable, ADataObjectThatBreaksARule) {
-  nlohmann::json broken = nlohmann::json::parse(std::ifstream(support::installedDirectory() / "assets/data/catData.json"));
+  nlohmann::json broken =
+      nlohmann::json::parse(std::ifstream(support::installedDirectory() / "assets/data/catData.json"));
   broken.erase("scenarios");
   animtest::writeText(storage.path() / "data" / "brokenData.json", broken.dump());
   GameGlobs::setAssets(animtest::loadStore(storage.path() / "data"));

@@ -1,8 +1,8 @@
 #include "tests/game/locations/LocationTestSupport.h"
 
 #include <chrono>
-#include <sstream>
 #include <map>
+#include <sstream>
 #include <thread>
 
 #include "engine/assets/AssetStore.h"
@@ -80,8 +80,8 @@ std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> 
 }
 
 const std::vector<std::string>& animals() {
-  static const std::vector<std::string> ALL = {"sheep", "cat",    "dog",  "hamster", "pecker", "mouse",     "pigCow",
-                                               "rabbit", "ladybug", "spider", "butterfly", "frog", "fish", "bee"};
+  static const std::vector<std::string> ALL = {"sheep",  "cat",     "dog",    "hamster",   "pecker", "mouse", "pigCow",
+                                               "rabbit", "ladybug", "spider", "butterfly", "frog",   "fish",  "bee"};
   return ALL;
 }
 
@@ -126,8 +126,7 @@ void LocationFixture::TearDown() {
 }
 
 bool LocationFixture::drainUntil(const std::function<bool()>& done, double seconds) {
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
   while (!done() && std::chrono::steady_clock::now() < deadline) {
     engine::MainThreadQueue::drain();
     if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -202,8 +201,8 @@ bool LocationFixture::runUntilAccepting(double limit) {
 
 std::string LocationFixture::zoneFor(const std::string& action) {
   static const std::map<std::string, std::string> ZONES = {
-      {"wakeUp", "wake"},         {"eating", "food"}, {"secondEating", "secondFood"}, {"thirdEating", "thirdFood"},
-      {"care", "care"},           {"play", "play"},   {"idleTap", "animal"},          {"idleSecondTap", "animal"}};
+      {"wakeUp", "wake"}, {"eating", "food"}, {"secondEating", "secondFood"}, {"thirdEating", "thirdFood"},
+      {"care", "care"},   {"play", "play"},   {"idleTap", "animal"},          {"idleSecondTap", "animal"}};
   const auto found = ZONES.find(action);
   return found == ZONES.end() ? "" : found->second;
 }
@@ -285,6 +284,16 @@ void LocationFixture::runScript(const std::vector<std::string>& lines) {
     }
     if (::testing::Test::HasFatalFailure()) return;
   }
+}
+
+}  // namespace game::loctest
+
+namespace game::loctest {
+
+TEST_P(ScriptedScene, TapSequences) {
+  const TapScript& script = GetParam();
+  ASSERT_TRUE(script.scene == TapScript::Scene::Base ? openBase(script.animal) : open(script.animal));
+  runScript(script.lines);
 }
 
 }  // namespace game::loctest

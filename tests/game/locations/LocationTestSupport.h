@@ -38,9 +38,11 @@ const std::vector<std::string>& animals();
 //   completed A B  the completed necessary actions ("-": none)
 //   able 0|1, played 0|1, won 0|1, asleep 0|1
 struct TapScript {
+  enum class Scene { Own, Base };  // the animal's own scene, or the plain base scene on its data
   const char* name;
   const char* animal;
   std::vector<std::string> lines;
+  Scene scene = Scene::Own;
 };
 void PrintTo(const TapScript& script, std::ostream* os);
 // Lines joined, for scripts that share a beginning.
@@ -102,5 +104,8 @@ class LocationFixture : public ::testing::Test {
   std::function<void(const std::string&)> onStep;
   std::function<void()> onFinished;
 };
+
+// Opens the script's scene and runs the script; instantiated by the test files.
+class ScriptedScene : public LocationFixture, public ::testing::WithParamInterface<TapScript> {};
 
 }  // namespace game::loctest

@@ -77,8 +77,8 @@ TEST_F(Timers, AwakeTheHintComes4000AfterTheFirstIdleStepAndPicksAnUncompletedAc
     const char* action;
     const char* spot;
   };
-  for (const Case& c : {Case{0.0, "eating", "food"}, Case{0.5, "secondEating", "secondFood"},
-                        Case{0.99, "care", "care"}}) {
+  for (const Case& c :
+       {Case{0.0, "eating", "food"}, Case{0.5, "secondEating", "secondFood"}, Case{0.99, "care", "care"}}) {
     SCOPED_TRACE(c.action);
     TearDown();
     SetUp();
@@ -166,11 +166,16 @@ TEST_F(Timers, EachHintedActionShowsTheFirstSpotOfItsType) {
     const char* action;
     const char* spot;  // nullptr: none
   };
-  const Case cases[] = {{"hamster", "wakeUp", "wake"},     {"hamster", "eating", "food"},
-                        {"hamster", "secondEating", "secondFood"}, {"hamster", "thirdEating", "thirdFood"},
-                        {"hamster", "care", "care"},       {"hamster", "play", "play"},
-                        {"hamster", "walk", "walk"},       {"bee", "idleTap", "animal"},
-                        {"hamster", "idleTap", nullptr},   {"hamster", "sleepTap", nullptr},
+  const Case cases[] = {{"hamster", "wakeUp", "wake"},
+                        {"hamster", "eating", "food"},
+                        {"hamster", "secondEating", "secondFood"},
+                        {"hamster", "thirdEating", "thirdFood"},
+                        {"hamster", "care", "care"},
+                        {"hamster", "play", "play"},
+                        {"hamster", "walk", "walk"},
+                        {"bee", "idleTap", "animal"},
+                        {"hamster", "idleTap", nullptr},
+                        {"hamster", "sleepTap", nullptr},
                         {"hamster", "", nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.animal) + " " + c.action);

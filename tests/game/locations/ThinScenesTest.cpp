@@ -44,13 +44,12 @@ TEST(ThinScenes, NecessaryActions) {
     const char* animal;
     Log actions;
   };
-  const Expected expected[] = {
-      {"dog", {"wakeUp", "eating", "secondEating"}},
-      {"fish", {"wakeUp", "eating", "idleTap", "secondIdleTap", "thirdIdleTap"}},
-      {"frog", {"wakeUp", "idleTap", "eating"}},
-      {"hamster", {"wakeUp", "eating", "secondEating", "care", "play", "thirdEating"}},
-      {"mouse", {"wakeUp", "eating", "secondEating"}},
-      {"spider", {"wakeUp", "eating", "secondEating", "thirdEating", "fourthEating"}}};
+  const Expected expected[] = {{"dog", {"wakeUp", "eating", "secondEating"}},
+                               {"fish", {"wakeUp", "eating", "idleTap", "secondIdleTap", "thirdIdleTap"}},
+                               {"frog", {"wakeUp", "idleTap", "eating"}},
+                               {"hamster", {"wakeUp", "eating", "secondEating", "care", "play", "thirdEating"}},
+                               {"mouse", {"wakeUp", "eating", "secondEating"}},
+                               {"spider", {"wakeUp", "eating", "secondEating", "thirdEating", "fourthEating"}}};
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.animal);
     AnimalLocationPtr scene = makeScene(e.animal, paramsFor(e.animal));
@@ -87,8 +86,9 @@ TEST_P(ThinScene, NoTapSequenceLeavesItRefusingTaps) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ThinScene, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return std::string(info.param.animal) + std::to_string(info.param.seed); });
+INSTANTIATE_TEST_SUITE_P(Seeds, ThinScene, ::testing::ValuesIn(cases()), [](const auto& info) {
+  return std::string(info.param.animal) + std::to_string(info.param.seed);
+});
 
 // The dog plays its own ability clip; the mouse and the hamster are never sent to the visiting
 // cat's: 5000 ms after they may walk, the walk tap works.
