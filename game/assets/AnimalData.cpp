@@ -1,11 +1,12 @@
 #include "game/assets/AnimalData.h"
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Trace.h"
 #include "game/GameGlobs.h"
+#include "game/assets/AnimalDataValidator.h"
+#include "game/assets/AnimalRules.h"
 #include "game/assets/DataNumber.h"
 
 namespace game {
@@ -32,100 +33,85 @@ bool isSameObject(const std::weak_ptr<nlohmann::json>& held, const std::shared_p
   return !held.owner_before(object) && !object.owner_before(held) && !held.expired();
 }
 
-// Readers of a checked object: a value of the wrong form throws, so a record is never built
-// half-valid even from an object the checks have not seen.
-class Reader {
- public:
-  static const json& member(const json& entry, const char* key, json::value_t type) {
-    static const json none;
-    if (!entry.is_object()) throw std::invalid_argument("an entry is not an object");
-    auto it = entry.find(key);
-    if (it == entry.end()) return none;
-    if (it->type() != type)
-      throw std::invalid_argument(std::string("\"") + key + "\" is of the wrong type in " + entry.dump());
-    return *it;
-  }
-  static std::string text(const json& entry, const char* key) {
-    const json& value = member(entry, key, json::value_t::string);
-    return value.is_null() ? std::string() : value.get<std::string>();
-  }
-  static int number(const json& entry, const char* key, std::optional<int> fallback = std::nullopt) {
-    if (entry.is_object() && !entry.contains(key) && fallback) return *fallback;
-    const auto value = entry.is_object() && entry.contains(key) ? wholeNumber(entry[key]) : std::nullopt;
-    if (!value) throw std::invalid_argument(std::string("\"") + key + "\" is not a whole number in " + entry.dump());
-    return *value;
-  }
-  static bool flag(const json& entry, const char* key) {
-    const json& value = member(entry, key, json::value_t::boolean);
-    return !value.is_null() && value.get<bool>();
-  }
-  static const json& list(const json& data, const char* key) {
-    if (!data.contains(key) || !data[key].is_array()) throw std::invalid_argument(std::string("needs the array \"") + key + "\"");
-    return data[key];
-  }
-  static AnimalData::SoundMap names(const json& data, const char* key) {
-    if (!data.contains(key) || !data[key].is_object())
-      throw std::invalid_argument(std::string("needs the object \"") + key + "\"");
-    AnimalData::SoundMap map;
-    for (const auto& [name, value] : data[key].items()) {
-      if (!value.is_string()) throw std::invalid_argument(std::string(key) + " \"" + name + "\" is not a text");
-      map.emplace(name, value.get<std::string>());
-    }
-    return map;
-  }
-};
+// Readers of an object that has passed the checks: every value they take has its form, so they
+// only fill in the defaults of absent optional keys.
+std::string textAt(const json& entry, const char* key) {
+  auto it = entry.find(key);
+  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+int numberAt(const json& entry, const char* key) {
+  auto it = entry.find(key);
+  return it != entry.end() ? wholeNumber(*it).value_or(0) : 0;
+}
+bool flagAt(const json& entry, const char* key) {
+  auto it = entry.find(key);
+  return it != entry.end() && it->is_boolean() && it->get<bool>();
+}
+const json& listAt(const json& entry, const char* key) {
+  static const json none = json::array();
+  auto it = entry.find(key);
+  return it != entry.end() && it->is_array() ? *it : none;
+}
+AnimalData::SoundMap namesAt(const json& data, const char* key) {
+  AnimalData::SoundMap map;
+  auto it = data.find(key);
+  if (it == data.end() || !it->is_object()) return map;
+  for (const auto& [name, value] : it->items())
+    if (value.is_string()) map.emplace(name, value.get<std::string>());
+  return map;
+}
 
 ScenarioStep::Kind stepKind(const std::string& type) {
-  if (type == "sequence") return ScenarioStep::Kind::Sequence;
   if (type == "loop") return ScenarioStep::Kind::Loop;
   if (type == "idle") return ScenarioStep::Kind::Idle;
   if (type == "scenario") return ScenarioStep::Kind::Scenario;
-  throw std::invalid_argument("the step type \"" + type + "\" is unknown");
+  return ScenarioStep::Kind::Sequence;
 }
 
 AnimalDataPtr build(const std::string& dataName, const json& data) {
-  if (!data.is_object()) throw std::invalid_argument("the data is not an object");
   auto record = std::make_shared<AnimalData>();
   record->dataName = dataName;
-  record->locationSounds = Reader::names(data, "locationSounds");
-  record->voiceSounds = Reader::names(data, "voiceSounds");
-  record->animationNames = Reader::names(data, "animationNames");
-  for (const json& entry : Reader::list(data, "touchObjects")) {
-    TouchZone zone;
-    zone.type = Reader::text(entry, "type");
-    zone.name = Reader::text(entry, "name");
-    zone.animationName = Reader::text(entry, "animationName");
-    zone.x = Reader::number(entry, "x");
-    zone.y = Reader::number(entry, "y");
-    zone.width = Reader::number(entry, "width");
-    zone.height = Reader::number(entry, "height");
-    record->touchObjects.push_back(std::move(zone));
+  record->locationSounds = namesAt(data, "locationSounds");
+  record->voiceSounds = namesAt(data, "voiceSounds");
+  record->animationNames = namesAt(data, "animationNames");
+  for (const json& entry : listAt(data, "touchObjects")) {
+    TouchZone& zone = record->touchObjects.emplace_back();
+    zone.type = textAt(entry, "type");
+    zone.name = textAt(entry, "name");
+    zone.animationName = textAt(entry, "animationName");
+    zone.x = numberAt(entry, "x");
+    zone.y = numberAt(entry, "y");
+    zone.width = numberAt(entry, "width");
+    zone.height = numberAt(entry, "height");
   }
-  for (const json& entry : Reader::list(data, "helpObjects")) {
+  for (const json& entry : listAt(data, "helpObjects")) {
     auto spot = std::make_shared<HelpSpot>();
-    spot->type = Reader::text(entry, "type");
-    spot->x = Reader::number(entry, "x");
-    spot->y = Reader::number(entry, "y");
-    spot->size = Reader::number(entry, "size");
-    spot->showTimeout = Reader::number(entry, "showTimeout", 0);
-    spot->isSecondShow = Reader::flag(entry, "isSecondShow");
+    spot->type = textAt(entry, "type");
+    spot->x = numberAt(entry, "x");
+    spot->y = numberAt(entry, "y");
+    spot->size = numberAt(entry, "size");
+    spot->showTimeout = numberAt(entry, "showTimeout");
+    spot->isSecondShow = flagAt(entry, "isSecondShow");
     record->helpObjects.push_back(std::move(spot));
   }
-  for (const json& entry : Reader::list(data, "scenarios")) {
-    ScenarioRecord scenario;
-    scenario.name = Reader::text(entry, "name");
-    for (const json& stepEntry : Reader::list(entry, "steps")) {
-      ScenarioStep step;
-      step.type = stepKind(Reader::text(stepEntry, "type"));
-      step.animationName = Reader::text(stepEntry, "animationName");
-      step.scenarioName = Reader::text(stepEntry, "scenarioName");
-      step.frame = Reader::number(stepEntry, "frame", 0);
-      step.playAndStop = Reader::flag(stepEntry, "playAndStop");
-      scenario.steps.push_back(std::move(step));
+  for (const json& entry : listAt(data, "scenarios")) {
+    ScenarioRecord& scenario = record->scenarios.emplace_back();
+    scenario.name = textAt(entry, "name");
+    for (const json& stepEntry : listAt(entry, "steps")) {
+      ScenarioStep& step = scenario.steps.emplace_back();
+      step.type = stepKind(textAt(stepEntry, "type"));
+      step.animationName = textAt(stepEntry, "animationName");
+      step.scenarioName = textAt(stepEntry, "scenarioName");
+      step.frame = numberAt(stepEntry, "frame");
+      step.playAndStop = flagAt(stepEntry, "playAndStop");
     }
-    record->scenarios.push_back(std::move(scenario));
   }
   return record;
+}
+
+std::vector<ContentProblem> problemsOf(const std::string& dataName, const json& data) {
+  const AnimalRules* rules = AnimalRules::ofData(dataName);
+  return rules ? AnimalDataValidator::validate(data, *rules) : AnimalDataValidator::validateShared(data, dataName);
 }
 
 }  // namespace
@@ -148,12 +134,10 @@ HelpSpotPtr AnimalData::helpSpot(std::string_view type) const {
 }
 
 AnimalDataPtr AnimalData::parse(const std::string& dataName, const json& data) {
-  try {
-    return build(dataName, data);
-  } catch (const std::exception& e) {
-    traceLine("\"" + dataName + "\": " + e.what());
-    return nullptr;
-  }
+  const std::vector<ContentProblem> problems = problemsOf(dataName, data);
+  if (problems.empty()) return build(dataName, data);
+  for (const ContentProblem& problem : problems) traceLine(std::string("[") + ruleName(problem.rule) + "] " + problem.detail);
+  return nullptr;
 }
 
 AnimalDataPtr AnimalData::of(const std::string& dataName) {

@@ -60,9 +60,12 @@ class AnimalData {
   // The record of the data object `dataName` of the main asset store ("catData"), parsed and
   // checked the first time that loaded object is asked for; nullptr, with a trace, when the
   // store lacks it or it breaks a rule. Later calls for the same loaded object return the same
-  // record (and the same spots).
+  // record (and the same spots), or nullptr without a second trace; another loaded object of
+  // that name (a replaced store) is parsed anew.
   static std::shared_ptr<AnimalData> of(const std::string& dataName);
-  // Parses and checks a data object; nullptr with a trace of every problem.
+  // Parses and checks a data object: one of the fourteen animals' files ("catData") under that
+  // animal's rules (AnimalRules), any other under the shared rules only (AnimalDataValidator).
+  // nullptr when it breaks one, with every problem traced on a line of its own.
   static std::shared_ptr<AnimalData> parse(const std::string& dataName, const nlohmann::json& json);
   static void reset();  // forgets every parsed record (tests)
 };

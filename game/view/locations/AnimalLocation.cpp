@@ -27,11 +27,14 @@ bool listed(const std::vector<std::string>& list, const std::string& item) {
 
 // The hinted action → the type of the help spot that shows it.
 const char* spotTypeOf(const std::string& action) {
-  static const std::pair<const char*, const char*> TABLE[] = {
-      {GameConst::WAKE_UP, GameConst::WAKE},         {GameConst::IDLE_TAP, GameConst::ANIMAL},
-      {GameConst::EATING, GameConst::FOOD},          {GameConst::SECOND_EATING, GameConst::SECOND_FOOD},
-      {GameConst::THIRD_EATING, GameConst::THIRD_FOOD}, {GameConst::CARE, GameConst::CARE},
-      {GameConst::PLAY, GameConst::PLAY},            {GameConst::WALK, GameConst::WALK}};
+  static const std::pair<const char*, const char*> TABLE[] = {{GameConst::WAKE_UP, GameConst::WAKE},
+                                                              {GameConst::IDLE_TAP, GameConst::ANIMAL},
+                                                              {GameConst::EATING, GameConst::FOOD},
+                                                              {GameConst::SECOND_EATING, GameConst::SECOND_FOOD},
+                                                              {GameConst::THIRD_EATING, GameConst::THIRD_FOOD},
+                                                              {GameConst::CARE, GameConst::CARE},
+                                                              {GameConst::PLAY, GameConst::PLAY},
+                                                              {GameConst::WALK, GameConst::WALK}};
   for (const auto& [from, to] : TABLE)
     if (action == from) return to;
   return nullptr;
@@ -75,6 +78,7 @@ void AnimalLocation::loadAnimationBundle(const std::string& bundlePath) {
 
 void AnimalLocation::onBundleLoaded(engine::AnimationBundlePtr bundle) {
   if (m_isRemoved) {
+    traceLine("the bundle \"" + m_params.bundlePath + "\" came after the teardown; released");
     if (bundle) bundle->dispose();  // ours alone: nobody else will
     return;
   }
@@ -183,10 +187,12 @@ std::string AnimalLocation::extendedZoneType(const std::string& plainType) { ret
 
 void AnimalLocation::animalSleepingStatesHandler(const std::string& type) {
   if (!isIdleOrSleepStateActive()) return;
-  static const std::pair<const char*, const char*> REACTIONS[] = {
-      {GameConst::ANIMAL, GameConst::SLEEP_TAP},           {GameConst::FOOD, GameConst::FOOD_TAP},
-      {GameConst::SECOND_FOOD, GameConst::SECOND_FOOD_TAP}, {GameConst::THIRD_FOOD, GameConst::THIRD_FOOD_TAP},
-      {GameConst::CARE, GameConst::CARE_TAP},              {GameConst::PLAY, GameConst::PLAY_TAP}};
+  static const std::pair<const char*, const char*> REACTIONS[] = {{GameConst::ANIMAL, GameConst::SLEEP_TAP},
+                                                                  {GameConst::FOOD, GameConst::FOOD_TAP},
+                                                                  {GameConst::SECOND_FOOD, GameConst::SECOND_FOOD_TAP},
+                                                                  {GameConst::THIRD_FOOD, GameConst::THIRD_FOOD_TAP},
+                                                                  {GameConst::CARE, GameConst::CARE_TAP},
+                                                                  {GameConst::PLAY, GameConst::PLAY_TAP}};
   if (type == GameConst::WAKE) {
     m_isSleepingState = false;
     play(GameConst::WAKE_UP);
@@ -198,10 +204,11 @@ void AnimalLocation::animalSleepingStatesHandler(const std::string& type) {
 
 void AnimalLocation::animalActiveStatesHandler(const std::string& type) {
   if (!isIdleOrSleepStateActive() && !isAbilityToWalkStateActive()) return;
-  static const std::pair<const char*, const char*> REACTIONS[] = {
-      {GameConst::FOOD, GameConst::EATING}, {GameConst::SECOND_FOOD, GameConst::SECOND_EATING},
-      {GameConst::THIRD_FOOD, GameConst::THIRD_EATING}, {GameConst::CARE, GameConst::CARE},
-      {GameConst::PLAY, GameConst::PLAY}};
+  static const std::pair<const char*, const char*> REACTIONS[] = {{GameConst::FOOD, GameConst::EATING},
+                                                                  {GameConst::SECOND_FOOD, GameConst::SECOND_EATING},
+                                                                  {GameConst::THIRD_FOOD, GameConst::THIRD_EATING},
+                                                                  {GameConst::CARE, GameConst::CARE},
+                                                                  {GameConst::PLAY, GameConst::PLAY}};
   if (type == GameConst::WALK) {
     if (isWalkStateActive()) return;
     if (m_isAbilityToWalk && m_isAbilityToWalkPlayed) requestWalk();

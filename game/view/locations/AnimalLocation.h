@@ -68,6 +68,10 @@ class AnimalLocation : public engine::Container {
   bool isSleepingState() const { return m_isSleepingState; }
   bool isAbilityToWalk() const { return m_isAbilityToWalk; }
   bool isAbilityToWalkPlayed() const { return m_isAbilityToWalkPlayed; }
+  // The state takes taps (the idle, sleep or ability test of the scene).
+  bool acceptsTaps() const { return isIdleOrSleepStateActive() || isAbilityToWalkStateActive(); }
+  // The help timer is armed or its hint shows (until the hint's removal).
+  bool isUncompletedActionsTimeoutActivated() const { return m_isUncompletedActionsTimeoutActivated; }
   const std::vector<std::string>& completedActions() const { return m_completedActions; }
   const std::vector<std::string>& uncompletedActions() const { return m_uncompletedActions; }
   ScenarioAnimation* animalAnimation() const { return m_animalAnimation.get(); }
@@ -145,7 +149,7 @@ class AnimalLocation : public engine::Container {
   ScenarioAnimationPtr m_funAnimation;
   engine::AnimationBundlePtr m_animationBundle;
   LocationParams m_params;
-  AnimalDataPtr m_data;  // nullptr when the data object is missing or breaks a rule
+  AnimalDataPtr m_data;                          // nullptr when the data object is missing or breaks a rule
   std::vector<HelpSpotPtr> m_helpObjectsParams;  // the data record's own spots
   bool m_isWon = false;
   std::vector<std::string> m_necessaryActions = {"wakeUp", "eating", "secondEating", "care"};

@@ -5,7 +5,8 @@
 namespace game {
 
 HamsterLocation::HamsterLocation(LocationParams params) : AnimalLocation(std::move(params)) {
-  setNecessaryActions({GameConst::WAKE_UP, GameConst::EATING, GameConst::SECOND_EATING, GameConst::CARE, GameConst::PLAY, GameConst::THIRD_EATING});
+  setNecessaryActions({GameConst::WAKE_UP, GameConst::EATING, GameConst::SECOND_EATING, GameConst::CARE,
+                       GameConst::PLAY, GameConst::THIRD_EATING});
 }
 
 void HamsterLocation::onAbilityToWalkRepeated() { allowWalkWithoutAbilityClip(); }

@@ -3,6 +3,9 @@
 // shipped file parsed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetStore.h"
@@ -43,6 +46,13 @@ json smallData() {
       {"name": "walk", "steps": [{"type": "loop", "animationName": "walk", "playAndStop": true}]}
     ]})");
 }
+
+json shippedFile(const std::string& dataName) {
+  std::ifstream in(support::installedDirectory() / "assets" / "data" / (dataName + ".json"));
+  return json::parse(in);
+}
+
+json jump(const std::string& name) { return {{"type", "scenario"}, {"scenarioName", name}}; }
 
 class AnimalDataStore : public ::testing::Test {
  protected:
@@ -162,8 +172,107 @@ TEST_F(AnimalDataStore, FaultyObjectGivesNullptrTracedOnce) {
   EXPECT_EQ(AnimalData::of("testData"), nullptr);
   const auto lines = traces.lines();
   ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
-  EXPECT_EQ(lines[0].rfind("[ AnimalData ] : ", 0), 0u) << lines[0];
-  EXPECT_NE(lines[0].find("testData"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[0].rfind("[ AnimalData ] : [ZoneForm] testData: ", 0), 0u) << lines[0];
+}
+
+TEST_F(AnimalDataStore, FileThatIsNotJsonIsMissingToReaders) {
+  animtest::writeText(storage.path() / "data" / "testData.json", "{\"touchObjects\": [");
+  pellowin::testing::TraceCapture traces;
+  GameGlobs::setAssets(animtest::loadStore(storage.path() / "data"));
+  ASSERT_TRUE(GameGlobs::assets());
+  EXPECT_EQ(AnimalData::of("testData"), nullptr);
+  EXPECT_TRUE(traces.contains("[ AssetStore ] : \"testData.json\""));
+  EXPECT_TRUE(traces.contains("[ AnimalData ] : no data object \"testData\""));
+}
+
+// ---- bad inputs: each refused with one trace line per problem, naming the data and the rule ----
+
+struct BadInput {
+  const char* name;
+  const char* dataName;  // "testData" holds to the shared rules only; an animal's file to its own too
+  std::function<void(json&)> spoil;
+  const char* rule;
+};
+
+class RefusedData : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(RefusedData, GivesNullptrAndTracesTheRule) {
+  const BadInput& bad = GetParam();
+  json data = std::string(bad.dataName) == "testData" ? smallData() : shippedFile(bad.dataName);
+  ASSERT_TRUE(AnimalData::parse(bad.dataName, data));
+  bad.spoil(data);
+  pellowin::testing::TraceCapture traces;
+  EXPECT_EQ(AnimalData::parse(bad.dataName, data), nullptr);
+  const auto lines = traces.lines();
+  ASSERT_FALSE(lines.empty());
+  const std::string expected = std::string("[") + bad.rule + "] " + bad.dataName + ": ";
+  bool found = false;
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.rfind("[ AnimalData ] : [", 0), 0u) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    found = found || line.find(expected) != std::string::npos;
+  }
+  EXPECT_TRUE(found) << "expected " << expected << " in\n" << ::testing::PrintToString(lines);
+}
+
+const BadInput BAD_INPUTS[] = {
+    {"RequiredScenarioMissing", "catData",
+     [](json& d) {
+       auto& s = d["scenarios"];
+       s.erase(std::remove_if(s.begin(), s.end(), [](const json& e) { return e["name"] == "careTap"; }), s.end());
+     },
+     "MissingScenario"},
+    {"JumpTargetMissing", "testData", [](json& d) { d["scenarios"][0]["steps"][1] = jump("nap"); }, "MissingScenario"},
+    {"ZoneOfZeroWidth", "testData", [](json& d) { d["touchObjects"][0]["width"] = "0"; }, "ZoneForm"},
+    {"ZoneOfNegativeHeight", "testData", [](json& d) { d["touchObjects"][1]["height"] = -60; }, "ZoneForm"},
+    {"ZoneCoordinateNotNumeric", "testData", [](json& d) { d["touchObjects"][0]["x"] = "left"; }, "ZoneForm"},
+    {"ZoneCoordinateMissing", "testData", [](json& d) { d["touchObjects"][0].erase("y"); }, "ZoneForm"},
+    {"ZoneCoordinateOfTrue", "testData", [](json& d) { d["touchObjects"][1]["x"] = true; }, "ZoneForm"},
+    {"ZoneCoordinateTooLong", "testData", [](json& d) { d["touchObjects"][0]["x"] = "99999999999"; }, "ZoneForm"},
+    {"SpotCoordinateNotNumeric", "testData", [](json& d) { d["helpObjects"][0]["y"] = "12px"; }, "SpotForm"},
+    {"SpotOfNoSize", "testData", [](json& d) { d["helpObjects"][1]["size"] = 0; }, "SpotForm"},
+    {"SpotTimeoutNegative", "testData", [](json& d) { d["helpObjects"][1]["showTimeout"] = "-1"; }, "SpotForm"},
+    {"SelfJump", "testData", [](json& d) { d["scenarios"][0]["steps"] = json::array({jump("sleep")}); }, "JumpCycle"},
+    {"JumpCycleOfTwo", "testData",
+     [](json& d) {
+       d["scenarios"][1]["steps"] = json::array({jump("walk")});
+       d["scenarios"][2]["steps"] = json::array({jump("rest")});
+     },
+     "JumpCycle"},
+    {"StepKeyWithoutTimeline", "testData", [](json& d) { d["animationNames"].erase("idle"); }, "StepKey"},
+    {"StepKeyMapsToNothing", "testData", [](json& d) { d["animationNames"]["walk"] = ""; }, "EmptyTimeline"},
+    {"UnknownStepType", "testData", [](json& d) { d["scenarios"][1]["steps"][0]["type"] = "pause"; }, "StepForm"},
+    {"StepFrameNotNumeric", "testData", [](json& d) { d["scenarios"][1]["steps"][0]["frame"] = "last"; }, "StepForm"},
+    {"SoundNameNotText", "testData", [](json& d) { d["voiceSounds"]["goodMorning"] = 3; }, "NameForm"},
+    {"TopLevelKeyMissing", "testData", [](json& d) { d.erase("voiceSounds"); }, "TopLevel"},
+    {"NotAnObject", "testData", [](json& d) { d = json::array(); }, "TopLevel"},
+    {"WalkThatNeverEnds", "testData",
+     [](json& d) { d["scenarios"][2]["steps"][0]["type"] = "idle"; }, "WalkEnds"},
+    // The animal files are written with decimal texts; only other data objects may use numbers.
+    {"AnimalZoneNumberNotText", "catData", [](json& d) { d["touchObjects"][0]["x"] = 780; }, "ZoneForm"},
+};
+
+INSTANTIATE_TEST_SUITE_P(BadInputs, RefusedData, ::testing::ValuesIn(BAD_INPUTS),
+                         [](const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; });
+
+TEST(AnimalDataParse, TracesEveryProblemOnItsOwnLine) {
+  json data = smallData();
+  data["touchObjects"][0]["width"] = "0";
+  data["animationNames"].erase("idle");
+  pellowin::testing::TraceCapture traces;
+  EXPECT_EQ(AnimalData::parse("testData", data), nullptr);
+  EXPECT_EQ(traces.lines().size(), 2u) << ::testing::PrintToString(traces.lines());
+  EXPECT_EQ(traces.count("[ZoneForm] testData: "), 1);
+  EXPECT_EQ(traces.count("[StepKey] testData: "), 1);
+}
+
+TEST(AnimalDataParse, AnAnimalsDataNameBringsThatAnimalsRules) {
+  // The small object keeps the shared rules, but it is not what the cat's scene needs.
+  EXPECT_TRUE(AnimalData::parse("testData", smallData()));
+  pellowin::testing::TraceCapture traces;
+  EXPECT_EQ(AnimalData::parse("catData", smallData()), nullptr);
+  EXPECT_TRUE(traces.contains("[ZoneOrder] catData: "));
+  EXPECT_TRUE(traces.contains("[MissingScenario] catData: no scenario \"wakeUp\""));
 }
 
 TEST_F(AnimalDataStore, EveryShippedFileParses) {
