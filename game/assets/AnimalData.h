@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/assets/HelpSpot.h"
@@ -29,6 +30,8 @@ struct ScenarioStep {
   Kind type = Kind::Sequence;
   std::string animationName;  // the step key (Sequence, Loop, Idle)
   std::string scenarioName;   // the jump target (Scenario)
+  int frame = 0;              // where an Idle step's clip stands still
+  bool playAndStop = false;   // Sequence, Loop: the clip stops on its last frame when it ends
 };
 
 struct ScenarioRecord {
@@ -57,9 +60,12 @@ class AnimalData {
   // The record of the data object `dataName` of the main asset store ("catData"), parsed and
   // checked the first time that loaded object is asked for; nullptr, with a trace, when the
   // store lacks it or it breaks a rule. Later calls for the same loaded object return the same
-  // record (and the same spots).
+  // record (and the same spots), or nullptr without a second trace; another loaded object of
+  // that name (a replaced store) is parsed anew.
   static std::shared_ptr<AnimalData> of(const std::string& dataName);
-  // Parses and checks a data object; nullptr with a trace of every problem.
+  // Parses and checks a data object: one of the fourteen animals' files ("catData") under that
+  // animal's rules (AnimalRules), any other under the shared rules only (AnimalDataValidator).
+  // nullptr when it breaks one, with every problem traced on a line of its own.
   static std::shared_ptr<AnimalData> parse(const std::string& dataName, const nlohmann::json& json);
   static void reset();  // forgets every parsed record (tests)
 };

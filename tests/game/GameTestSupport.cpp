@@ -9,6 +9,7 @@
 #include "engine/storage/FileStorage.h"
 #include "game/GameGlobs.h"
 #include "game/PreloaderLogo.h"
+#include "game/assets/AnimalData.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/processors/FileProcessor.h"
 #include "game/core/processors/TextProcessor.h"
@@ -23,6 +24,7 @@ namespace game::support {
 
 void resetServices(const std::filesystem::path& storage) {
   GameGlobs::reset();
+  AnimalData::reset();
   TextProcessor::reset();
   TimeProcessor::reset();
   RandomSource::reset();

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "ContentProblem.h"
+#include "game/assets/ContentProblem.h"
 
 namespace content {
+
+using game::ContentProblem;
+using game::ContentRule;
 
 struct LocalizationRules {
   std::vector<std::string> codes;              // one file "<code>.json" per code

@@ -1,11 +1,11 @@
 #pragma once
-// One finding of the content checks: which rule a data file breaks, and where. Tests match on
-// the rule, people read the detail.
+// One finding of the data checks: which rule a data or localization file breaks, and where.
+// Tests match on the rule, people read the detail (the game traces both).
 #include <ostream>
 #include <string>
 #include <vector>
 
-namespace content {
+namespace game {
 
 enum class ContentRule {
   // file shape
@@ -18,6 +18,7 @@ enum class ContentRule {
   FixedPlacement,  // a zone or spot whose place or extra key is fixed has another value
   LocationSounds,  // `locationSounds` differs from the expected map
   VoiceSounds,     // `voiceSounds` differs from the expected map
+  NameForm,        // a sound or timeline name is not a text
   UnplayedSound,   // a location sound's key is the key of no step, so it never sounds
   // scenario player
   MissingScenario,    // a requested or jumped-to scenario has no entry
@@ -58,4 +59,4 @@ bool hasRule(const std::vector<ContentProblem>& problems, ContentRule rule);
 // Prints one problem per line, for test failure messages.
 std::ostream& operator<<(std::ostream& out, const std::vector<ContentProblem>& problems);
 
-}  // namespace content
+}  // namespace game

@@ -1,8 +1,8 @@
-#include "ContentProblem.h"
+#include "game/assets/ContentProblem.h"
 
 #include <algorithm>
 
-namespace content {
+namespace game {
 
 const char* ruleName(ContentRule rule) {
   switch (rule) {
@@ -24,6 +24,8 @@ const char* ruleName(ContentRule rule) {
       return "LocationSounds";
     case ContentRule::VoiceSounds:
       return "VoiceSounds";
+    case ContentRule::NameForm:
+      return "NameForm";
     case ContentRule::UnplayedSound:
       return "UnplayedSound";
     case ContentRule::MissingScenario:
@@ -85,4 +87,4 @@ std::ostream& operator<<(std::ostream& out, const std::vector<ContentProblem>& p
   return out;
 }
 
-}  // namespace content
+}  // namespace game

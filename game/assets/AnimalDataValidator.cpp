@@ -1,11 +1,16 @@
-#include "AnimalDataValidator.h"
+#include "game/assets/AnimalDataValidator.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
-#include <regex>
 #include <set>
+#include <string_view>
 
-namespace content {
+#include "game/assets/DataNumber.h"
+
+namespace game {
 
 using nlohmann::json;
 
@@ -20,15 +25,24 @@ const json& emptyObject() {
   return value;
 }
 
+// One look-up per key: these run over every entry of every step.
+const json* memberOf(const json& entry, std::string_view key) {
+  if (!entry.is_object()) return nullptr;
+  auto it = entry.find(key);
+  return it == entry.end() ? nullptr : &*it;
+}
 const json& arrayAt(const json& data, const char* key) {
-  return data.is_object() && data.contains(key) && data[key].is_array() ? data[key] : emptyArray();
+  const json* value = memberOf(data, key);
+  return value && value->is_array() ? *value : emptyArray();
 }
 const json& objectAt(const json& data, const char* key) {
-  return data.is_object() && data.contains(key) && data[key].is_object() ? data[key] : emptyObject();
+  const json* value = memberOf(data, key);
+  return value && value->is_object() ? *value : emptyObject();
 }
-std::string textAt(const json& entry, const char* key) {
-  return entry.is_object() && entry.contains(key) && entry[key].is_string() ? entry[key].get<std::string>()
-                                                                            : std::string();
+const std::string& textAt(const json& entry, const char* key) {
+  static const std::string none;
+  const json* value = memberOf(entry, key);
+  return value && value->is_string() ? value->get_ref<const std::string&>() : none;
 }
 bool contains(const std::vector<std::string>& list, const std::string& value) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -39,13 +53,14 @@ bool holdsIdleOrSleep(const std::string& key) {
 }
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
-// A decimal integer written as a JSON string, as every zone and spot number of these files is.
-std::optional<int> decimalText(const json& entry, const char* key) {
-  static const std::regex decimal("-?[0-9]{1,6}");
-  if (!entry.contains(key) || !entry[key].is_string()) return std::nullopt;
-  const std::string text = entry[key].get<std::string>();
-  if (!std::regex_match(text, decimal)) return std::nullopt;
-  return std::stoi(text);
+std::optional<int> numberAt(const json& entry, const char* key) {
+  const json* value = memberOf(entry, key);
+  return value ? wholeNumber(*value) : std::nullopt;
+}
+// A key that, when present, must hold a value of that JSON type.
+bool isAbsentOr(const json& entry, const char* key, json::value_t type) {
+  const json* value = memberOf(entry, key);
+  return !value || value->type() == type;
 }
 
 // The first entry of each scenario name, as the player looks them up.
@@ -159,6 +174,115 @@ class Checker {
   std::vector<ContentProblem> m_problems;
 };
 
+struct Rect {
+  int x, y, width, height;
+  bool operator==(const Rect&) const = default;
+};
+
+// ---- the shared rules ---------------------------------------------------------------------------
+
+void checkTopLevel(Checker& check, const json& data) {
+  static const std::vector<std::pair<const char*, bool>> topLevel = {{"locationSounds", false}, {"voiceSounds", false},
+                                                                     {"animationNames", false}, {"touchObjects", true},
+                                                                     {"helpObjects", true},     {"scenarios", true}};
+  for (const auto& [key, isArray] : topLevel) {
+    const bool ok = data.is_object() && data.contains(key) && (isArray ? data[key].is_array() : data[key].is_object());
+    if (!ok)
+      check.add(ContentRule::TopLevel, std::string("needs the ") + (isArray ? "array " : "object ") + inQuotes(key));
+  }
+}
+
+void checkNameMaps(Checker& check, const json& data) {
+  for (const char* key : {"locationSounds", "voiceSounds", "animationNames"})
+    for (const auto& [name, value] : objectAt(data, key).items())
+      if (!value.is_string()) check.add(ContentRule::NameForm, std::string(key) + " " + inQuotes(name) + " is not a text");
+}
+
+// The rectangle of a zone whose numbers are whole, or nothing.
+std::optional<Rect> zoneRect(const json& zone) {
+  const auto x = numberAt(zone, "x"), y = numberAt(zone, "y");
+  const auto w = numberAt(zone, "width"), h = numberAt(zone, "height");
+  if (!x || !y || !w || !h) return std::nullopt;
+  return Rect{*x, *y, *w, *h};
+}
+
+// What keeps a zone or spot from being read, "" when nothing does: the checks that follow skip
+// an entry with a fault, which the shared rules report.
+std::string entryFault(const json& entry, std::initializer_list<const char*> numberKeys) {
+  if (!entry.is_object()) return "is not an object";
+  if (textAt(entry, "type").empty()) return "has no type";
+  for (const char* key : numberKeys)
+    if (!numberAt(entry, key)) return std::string(key) + " is not a whole number of at most six digits";
+  return "";
+}
+
+std::string zoneFault(const json& zone) {
+  std::string fault = entryFault(zone, {"x", "y", "width", "height"});
+  for (const char* key : {"name", "animationName"})
+    if (fault.empty() && !isAbsentOr(zone, key, json::value_t::string)) fault = std::string(key) + " is not a text";
+  return fault;
+}
+
+std::string spotFault(const json& spot) {
+  std::string fault = entryFault(spot, {"x", "y", "size"});
+  if (fault.empty() && spot.contains("showTimeout") && numberAt(spot, "showTimeout").value_or(-1) < 0)
+    fault = "showTimeout is not a whole number of at least 0";
+  if (fault.empty() && !isAbsentOr(spot, "isSecondShow", json::value_t::boolean)) fault = "isSecondShow is not a boolean";
+  return fault;
+}
+
+void checkZoneForms(Checker& check, const json& data) {
+  for (const json& zone : arrayAt(data, "touchObjects")) {
+    if (const std::string fault = zoneFault(zone); !fault.empty()) {
+      check.add(ContentRule::ZoneForm, "zone " + zone.dump() + ": " + fault);
+      continue;
+    }
+    const Rect r = *zoneRect(zone);
+    if (r.width <= 0 || r.height <= 0)
+      check.add(ContentRule::ZoneForm, "zone " + zone.dump() + " has no area");
+    else if (r.x < 0 || r.y < 0 || r.x + r.width > AnimalDataValidator::CANVAS_WIDTH ||
+             r.y + r.height > AnimalDataValidator::CANVAS_HEIGHT)
+      check.add(ContentRule::ZoneForm, "zone " + zone.dump() + " leaves the design canvas");
+  }
+}
+
+void checkSpotForms(Checker& check, const json& data) {
+  for (const json& spot : arrayAt(data, "helpObjects")) {
+    if (const std::string fault = spotFault(spot); !fault.empty()) {
+      check.add(ContentRule::SpotForm, "spot " + spot.dump() + ": " + fault);
+      continue;
+    }
+    const int x = *numberAt(spot, "x"), y = *numberAt(spot, "y"), size = *numberAt(spot, "size");
+    if (size <= 0)
+      check.add(ContentRule::SpotForm, "spot " + spot.dump() + " has no size");
+    else if (x < 0 || y < 0 || x > AnimalDataValidator::CANVAS_WIDTH || y > AnimalDataValidator::CANVAS_HEIGHT)
+      check.add(ContentRule::SpotForm, "spot " + spot.dump() + " leaves the design canvas");
+  }
+}
+
+void checkWalk(Checker& check, const json& data, const ScenarioIndex& index) {
+  for (const json& scenario : arrayAt(data, "scenarios"))
+    for (const json& step : arrayAt(scenario, "steps"))
+      if (textAt(step, "animationName") == "walk" && textAt(step, "type") != "sequence" &&
+          textAt(step, "type") != "loop")
+        check.add(ContentRule::WalkEnds, "the \"walk\" step of " + inQuotes(textAt(scenario, "name")) + " never ends");
+  if (!index.find("walk")) return;
+  const Course course = courseOf(index, "walk");
+  if (!contains(course.leadIn, "walk") && !contains(course.cycle, "walk"))
+    check.add(ContentRule::WalkEnds, "the \"walk\" scenario never reaches a \"walk\" step");
+}
+
+void checkShared(Checker& check, const json& data, const std::vector<std::string>& requiredScenarios) {
+  checkTopLevel(check, data);
+  checkNameMaps(check, data);
+  checkZoneForms(check, data);
+  checkSpotForms(check, data);
+  check.append(AnimalDataValidator::validateScenarios(data, requiredScenarios));
+  checkWalk(check, data, ScenarioIndex(data));
+}
+
+// ---- an animal's own rules ----------------------------------------------------------------------
+
 void checkSoundMap(Checker& check, const json& data, const char* key, ContentRule rule,
                    const std::map<std::string, std::string>& expected) {
   const json& map = objectAt(data, key);
@@ -172,46 +296,46 @@ void checkSoundMap(Checker& check, const json& data, const char* key, ContentRul
     if (!expected.count(name)) check.add(rule, std::string(key) + " has the extra key " + inQuotes(name));
 }
 
-struct Rect {
-  int x, y, width, height;
-  bool operator==(const Rect&) const = default;
-};
+// The files write every number as a decimal text, and only the keys their readers take.
+void checkWrittenForm(Checker& check, const json& entry, const char* what, ContentRule rule,
+                      const std::vector<const char*>& numberKeys, const std::vector<const char*>& otherKeys) {
+  const std::string type = textAt(entry, "type");
+  for (const auto& [key, value] : entry.items()) {
+    const bool isNumber = std::any_of(numberKeys.begin(), numberKeys.end(), [&](const char* k) { return key == k; });
+    const bool isOther = std::any_of(otherKeys.begin(), otherKeys.end(), [&](const char* k) { return key == k; });
+    if (!isNumber && !isOther)
+      check.add(rule, std::string(what) + " " + inQuotes(type) + " has the key " + inQuotes(key));
+    else if (isNumber && !value.is_string())
+      check.add(rule, std::string(what) + " " + inQuotes(type) + " writes " + key + " as " + value.dump() +
+                          ", not as a decimal text");
+  }
+}
 
 void checkZones(Checker& check, const json& data, const AnimalRules& rules) {
   std::vector<std::string> types;
-  std::vector<Rect> rects;
+  std::vector<std::pair<std::string, Rect>> placed;
   for (const json& zone : arrayAt(data, "touchObjects")) {
     const std::string type = textAt(zone, "type");
     types.push_back(type);
+    if (!zoneFault(zone).empty()) continue;  // reported by the shared rules
     const bool isFlower = type.rfind("flower", 0) == 0;
-    for (const auto& [key, value] : zone.items()) {
-      const bool known = key == "type" || key == "x" || key == "y" || key == "width" || key == "height" ||
-                         (isFlower && key == "animationName");
-      if (!known) check.add(ContentRule::ZoneForm, "zone " + inQuotes(type) + " has the key " + inQuotes(key));
-    }
-    const auto x = decimalText(zone, "x"), y = decimalText(zone, "y");
-    const auto w = decimalText(zone, "width"), h = decimalText(zone, "height");
-    if (type.empty() || !x || !y || !w || !h) {
-      check.add(ContentRule::ZoneForm,
-                "zone " + zone.dump() + " needs a type and x, y, width, height as decimal texts");
-      continue;
-    }
-    if (*x < 0 || *y < 0 || *w <= 0 || *h <= 0 || *x + *w > AnimalDataValidator::CANVAS_WIDTH ||
-        *y + *h > AnimalDataValidator::CANVAS_HEIGHT)
-      check.add(ContentRule::ZoneForm, "zone " + zone.dump() + " leaves the design canvas");
+    if (isFlower)
+      checkWrittenForm(check, zone, "zone", ContentRule::ZoneForm, {"x", "y", "width", "height"},
+                       {"type", "animationName"});
+    else
+      checkWrittenForm(check, zone, "zone", ContentRule::ZoneForm, {"x", "y", "width", "height"}, {"type"});
     if (isFlower && textAt(zone, "animationName").empty())
       check.add(ContentRule::ZoneForm, "flower zone " + inQuotes(type) + " lacks its animationName");
-    const Rect rect{*x, *y, *w, *h};
+    const Rect rect = *zoneRect(zone);
     // Where zones overlap the later one takes the tap; an "Extended" zone over its plain zone
     // would swallow the sleeping reactions. Only identical rectangles (one place, two types) share.
-    for (size_t i = 0; i < rects.size(); ++i) {
-      const Rect& r = rects[i];
+    for (const auto& [otherType, r] : placed) {
       const bool apart = r.x + r.width <= rect.x || rect.x + rect.width <= r.x || r.y + r.height <= rect.y ||
                          rect.y + rect.height <= r.y;
       if (!apart && !(r == rect))
-        check.add(ContentRule::ZoneOverlap, "zone " + inQuotes(type) + " partly covers zone " + inQuotes(types[i]));
+        check.add(ContentRule::ZoneOverlap, "zone " + inQuotes(type) + " partly covers zone " + inQuotes(otherType));
     }
-    rects.push_back(rect);
+    placed.emplace_back(type, rect);
     if (auto it = rules.fixedZoneRects.find(type); it != rules.fixedZoneRects.end()) {
       const auto& [fx, fy, fw, fh] = it->second;
       if (!(rect == Rect{fx, fy, fw, fh}))
@@ -232,21 +356,12 @@ void checkSpots(Checker& check, const json& data, const AnimalRules& rules) {
   for (const json& spot : arrayAt(data, "helpObjects")) {
     const std::string type = textAt(spot, "type");
     types.push_back(type);
+    if (!spotFault(spot).empty()) continue;  // reported by the shared rules
     // `showTimeout` stays at the hint's default and `isSecondShow` is set at run time.
-    for (const auto& [key, value] : spot.items())
-      if (key != "type" && key != "x" && key != "y" && key != "size")
-        check.add(ContentRule::SpotForm, "spot " + inQuotes(type) + " has the key " + inQuotes(key));
-    const auto x = decimalText(spot, "x"), y = decimalText(spot, "y"), size = decimalText(spot, "size");
-    if (type.empty() || !x || !y || !size) {
-      check.add(ContentRule::SpotForm, "spot " + spot.dump() + " needs a type and x, y, size as decimal texts");
-      continue;
-    }
-    if (*x < 0 || *y < 0 || *x > AnimalDataValidator::CANVAS_WIDTH || *y > AnimalDataValidator::CANVAS_HEIGHT ||
-        *size <= 0)
-      check.add(ContentRule::SpotForm, "spot " + spot.dump() + " leaves the design canvas");
+    checkWrittenForm(check, spot, "spot", ContentRule::SpotForm, {"x", "y", "size"}, {"type"});
     if (auto it = rules.fixedSpots.find(type); it != rules.fixedSpots.end()) {
       const auto& [fx, fy, fs] = it->second;
-      if (*x != fx || *y != fy || *size != fs)
+      if (*numberAt(spot, "x") != fx || *numberAt(spot, "y") != fy || *numberAt(spot, "size") != fs)
         check.add(ContentRule::FixedPlacement, "spot " + inQuotes(type) + " is not at its given place");
     }
   }
@@ -266,6 +381,16 @@ void checkEmptyTimelineKeys(Checker& check, const json& data, const AnimalRules&
   for (const auto& [key, value] : names.items())
     if (value == "" && !contains(rules.emptyTimelineKeys, key))
       check.add(ContentRule::EmptyTimelineKey, "animationNames " + inQuotes(key) + " is \"\" unexpectedly");
+}
+
+void checkUnusedTimelines(Checker& check, const json& data) {
+  std::set<std::string> usedKeys;
+  for (const json& scenario : arrayAt(data, "scenarios"))
+    for (const json& step : arrayAt(scenario, "steps"))
+      if (textAt(step, "type") != "scenario") usedKeys.insert(textAt(step, "animationName"));
+  for (const auto& [key, value] : objectAt(data, "animationNames").items())
+    if (value.is_string() && value != "" && !usedKeys.count(key))
+      check.add(ContentRule::UnusedTimeline, "animationNames " + inQuotes(key) + " is played by no step");
 }
 
 void checkShapes(Checker& check, const ScenarioIndex& index, const AnimalRules& rules) {
@@ -320,18 +445,6 @@ void checkSoundsPlay(Checker& check, const json& data) {
       check.add(ContentRule::UnplayedSound, "location sound " + inQuotes(key) + " belongs to no step");
 }
 
-void checkWalk(Checker& check, const json& data, const ScenarioIndex& index) {
-  for (const json& scenario : arrayAt(data, "scenarios"))
-    for (const json& step : arrayAt(scenario, "steps"))
-      if (textAt(step, "animationName") == "walk" && textAt(step, "type") != "sequence" &&
-          textAt(step, "type") != "loop")
-        check.add(ContentRule::WalkEnds, "the \"walk\" step of " + inQuotes(textAt(scenario, "name")) + " never ends");
-  if (!index.find("walk")) return;
-  const Course course = courseOf(index, "walk");
-  if (!contains(course.leadIn, "walk") && !contains(course.cycle, "walk"))
-    check.add(ContentRule::WalkEnds, "the \"walk\" scenario never reaches a \"walk\" step");
-}
-
 }  // namespace
 
 std::string AnimalDataValidator::describe(const json& scenario) {
@@ -359,7 +472,7 @@ std::vector<ContentProblem> AnimalDataValidator::validateScenarios(const json& d
   }
   const json& names = data["animationNames"];
   const ScenarioIndex index(data);
-  std::set<std::string> seen, usedKeys;
+  std::set<std::string> seen;
   for (const json& scenario : data["scenarios"]) {
     const std::string name = textAt(scenario, "name");
     if (name.empty() || !scenario.contains("steps") || !scenario["steps"].is_array()) {
@@ -371,29 +484,31 @@ std::vector<ContentProblem> AnimalDataValidator::validateScenarios(const json& d
     if (steps.empty()) check.add(ContentRule::StepForm, "scenario " + inQuotes(name) + " has no steps");
     for (size_t i = 0; i < steps.size(); ++i) {
       const json& step = steps[i];
-      const std::string type = textAt(step, "type");
-      const std::string where = "scenario " + inQuotes(name) + " step " + std::to_string(i + 1);
+      const std::string& type = textAt(step, "type");
+      auto where = [&] { return "scenario " + inQuotes(name) + " step " + std::to_string(i + 1); };
       if (type == "scenario") {
         const std::string target = textAt(step, "scenarioName");
         if (target.empty())
-          check.add(ContentRule::StepForm, where + " jumps without a scenarioName");
+          check.add(ContentRule::StepForm, where() + " jumps without a scenarioName");
         else if (!index.find(target))
-          check.add(ContentRule::MissingScenario, where + " jumps to missing " + inQuotes(target));
+          check.add(ContentRule::MissingScenario, where() + " jumps to missing " + inQuotes(target));
       } else if (type == "sequence" || type == "loop" || type == "idle") {
         const std::string key = textAt(step, "animationName");
         if (key.empty())
-          check.add(ContentRule::StepForm, where + " has no animationName");
+          check.add(ContentRule::StepForm, where() + " has no animationName");
         else if (!names.contains(key))
-          check.add(ContentRule::StepKey, where + " key " + inQuotes(key) + " is not in animationNames");
+          check.add(ContentRule::StepKey, where() + " key " + inQuotes(key) + " is not in animationNames");
         else if (!names[key].is_string() || names[key] == "")
-          check.add(ContentRule::EmptyTimeline, where + " key " + inQuotes(key) + " maps to no timeline");
-        usedKeys.insert(key);
+          check.add(ContentRule::EmptyTimeline, where() + " key " + inQuotes(key) + " maps to no timeline");
+        const auto frame = step.contains("frame") ? numberAt(step, "frame") : 0;
+        if (!frame || *frame < 0 || !isAbsentOr(step, "playAndStop", json::value_t::boolean))
+          check.add(ContentRule::StepForm, where() + " needs a whole frame of at least 0 and a boolean playAndStop");
       } else {
-        check.add(ContentRule::StepForm, where + " has the unknown type " + inQuotes(type));
+        check.add(ContentRule::StepForm, where() + " has the unknown type " + inQuotes(type));
       }
       // Nothing follows an "idle" step or a jump; the data writes "loop" only last, too.
       if (type != "sequence" && i + 1 < steps.size())
-        check.add(ContentRule::StepForm, where + " (" + type + ") is not the last step");
+        check.add(ContentRule::StepForm, where() + " (" + type + ") is not the last step");
     }
   }
   for (const auto& [name, scenario] : index.entries()) {
@@ -411,36 +526,31 @@ std::vector<ContentProblem> AnimalDataValidator::validateScenarios(const json& d
   }
   for (const std::string& required : requiredNames)
     if (!index.find(required)) check.add(ContentRule::MissingScenario, "no scenario " + inQuotes(required));
-  for (const auto& [key, value] : names.items())
-    if (value.is_string() && value != "" && !usedKeys.count(key))
-      check.add(ContentRule::UnusedTimeline, "animationNames " + inQuotes(key) + " is played by no step");
+  return check.take();
+}
+
+std::vector<ContentProblem> AnimalDataValidator::validateShared(const json& data, const std::string& dataName) {
+  Checker check(dataName);
+  checkShared(check, data, {});
   return check.take();
 }
 
 std::vector<ContentProblem> AnimalDataValidator::validate(const json& data, const AnimalRules& rules) {
   Checker check(rules.animal + "Data");
-  static const std::vector<std::pair<const char*, bool>> topLevel = {{"locationSounds", false}, {"voiceSounds", false},
-                                                                     {"animationNames", false}, {"touchObjects", true},
-                                                                     {"helpObjects", true},     {"scenarios", true}};
-  for (const auto& [key, isArray] : topLevel) {
-    const bool ok = data.is_object() && data.contains(key) && (isArray ? data[key].is_array() : data[key].is_object());
-    if (!ok)
-      check.add(ContentRule::TopLevel, std::string("needs the ") + (isArray ? "array " : "object ") + inQuotes(key));
-  }
+  std::vector<std::string> required = rules.animalScenarios;
+  required.insert(required.end(), rules.otherScenarios.begin(), rules.otherScenarios.end());
+  checkShared(check, data, required);
+
   checkSoundMap(check, data, "locationSounds", ContentRule::LocationSounds, rules.locationSounds);
   checkSoundMap(check, data, "voiceSounds", ContentRule::VoiceSounds, rules.voiceSounds);
   checkZones(check, data, rules);
   checkSpots(check, data, rules);
   checkEmptyTimelineKeys(check, data, rules);
-
-  std::vector<std::string> required = rules.animalScenarios;
-  required.insert(required.end(), rules.otherScenarios.begin(), rules.otherScenarios.end());
-  check.append(validateScenarios(data, required));
+  checkUnusedTimelines(check, data);
 
   const ScenarioIndex index(data);
   checkShapes(check, index, rules);
   checkAnimalCourse(check, index, rules);
-  checkWalk(check, data, index);
   checkSoundsPlay(check, data);
   return check.take();
 }
@@ -457,4 +567,4 @@ std::vector<std::string> AnimalDataValidator::requiredTimelines(const json& data
   return {timelines.begin(), timelines.end()};
 }
 
-}  // namespace content
+}  // namespace game
