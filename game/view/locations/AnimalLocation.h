@@ -11,9 +11,13 @@
 //
 // The location never ends itself: the screen calls removeAll once when it hides, possibly from
 // inside one of the location's own hooks (the walk's end); the scene's objects are detached at
-// once and freed when the call has unwound. A bundle that fails to load is traced and the scene
-// still calls `callback`, so the overlay fades and the back button leads out; a load that
-// completes after removeAll does nothing.
+// once and freed when the call has unwound. A bundle that fails to load, and a data object that
+// is missing or breaks a rule, are traced and the scene, left empty, still calls `callback` (at
+// a later frame, never inside start), so the overlay fades and the back button leads out; a load
+// that completes after removeAll does nothing.
+//
+// The three timers are freezable timeouts keyed by the base's member pointers, so the virtual
+// call reaches a scene's override and dropping works whichever scene armed it.
 //
 // Each animal's scene derives from it and overrides single operations; what it does not
 // handle it passes on to the base.
@@ -24,6 +28,7 @@
 
 #include "engine/anim/AnimationBundle.h"
 #include "engine/display/Container.h"
+#include "engine/display/Image.h"
 #include "game/assets/AnimalData.h"
 #include "game/view/gameComponents/HelpParticles.h"
 #include "game/view/locations/LocationParams.h"
@@ -63,6 +68,10 @@ class AnimalLocation : public engine::Container {
   bool isSleepingState() const { return m_isSleepingState; }
   bool isAbilityToWalk() const { return m_isAbilityToWalk; }
   bool isAbilityToWalkPlayed() const { return m_isAbilityToWalkPlayed; }
+  // The state takes taps (the idle, sleep or ability test of the scene).
+  bool acceptsTaps() const { return isIdleOrSleepStateActive() || isAbilityToWalkStateActive(); }
+  // The help timer is armed or its hint shows (until the hint's removal).
+  bool isUncompletedActionsTimeoutActivated() const { return m_isUncompletedActionsTimeoutActivated; }
   const std::vector<std::string>& completedActions() const { return m_completedActions; }
   const std::vector<std::string>& uncompletedActions() const { return m_uncompletedActions; }
   ScenarioAnimation* animalAnimation() const { return m_animalAnimation.get(); }
@@ -90,14 +99,42 @@ class AnimalLocation : public engine::Container {
   virtual bool isIdleOrSleepStateActive() const;
   virtual bool isAbilityToWalkStateActive() const;
   bool isWalkStateActive() const;
-  void onCurrentFunAnimationChanged(const std::string& name);
+  virtual void onCurrentFunAnimationChanged(const std::string& name);
   void loadAnimationBundle(const std::string& bundlePath);
 
   // A further player on the scene's data and bundle whose step starts reach the host; the
   // scene adds it where its stacking order wants it.
   ScenarioAnimationPtr makeSceneAnimation();
-  // Calls the parameters' callback once.
+  // Calls the parameters' callback once, never after removeAll.
   void callReady();
+  // True from removeAll on; a hook of the host may have torn the scene down.
+  bool isRemoved() const { return m_isRemoved; }
+
+  // The tap goes to the asleep or the awake handler (the part of onTouched after the fun test).
+  void onStateTouched(const std::string& type);
+  // A zone type ending in "Extended" is a larger second zone for the same thing: while the
+  // animal sleeps its taps are dropped whole; awake they stand for extendedZoneType(plain
+  // type) and go on to the base onTouched. Other types go on unchanged.
+  void onTouchedWithExtendedZones(const std::string& type);
+  virtual std::string extendedZoneType(const std::string& plainType);
+  // The walk request of an accepted walk tap: queued, its end finishes the visit.
+  void requestWalk();
+  // For scenes without an ability clip: the walk is allowed from now on, and the timer is
+  // never armed again.
+  void allowWalkWithoutAbilityClip();
+  // Drops the pending ability timer, whichever scene's override it calls.
+  void dropAbilityToWalkTimeout();
+  // A hidden still image of the screen's assets, centred on design point (x, y), added on top.
+  engine::ImagePtr addStillImage(const std::string& textureName, double x, double y);
+  // Takes an object of the scene down for good: a player's clip first, then detached and
+  // disposed (freed at the end of the frame).
+  template <class T>
+  static void removeAndDispose(std::shared_ptr<T>& object) {
+    if (!object) return;
+    if constexpr (requires { object->removeAll(); }) object->removeAll();
+    object->removeFromParent(true);
+    object.reset();
+  }
 
   std::string m_state;
   bool m_isSleepingState = true;
@@ -112,7 +149,7 @@ class AnimalLocation : public engine::Container {
   ScenarioAnimationPtr m_funAnimation;
   engine::AnimationBundlePtr m_animationBundle;
   LocationParams m_params;
-  AnimalDataPtr m_data;  // nullptr when the data object is missing or breaks a rule
+  AnimalDataPtr m_data;                          // nullptr when the data object is missing or breaks a rule
   std::vector<HelpSpotPtr> m_helpObjectsParams;  // the data record's own spots
   bool m_isWon = false;
   std::vector<std::string> m_necessaryActions = {"wakeUp", "eating", "secondEating", "care"};
@@ -120,8 +157,15 @@ class AnimalLocation : public engine::Container {
   std::vector<std::string> m_uncompletedActions;
 
  private:
+  void onBundleLoaded(engine::AnimationBundlePtr bundle);
+  void onBundleFailed(const std::string& message);
+  ScenarioAnimationPtr makePlayer(void (AnimalLocation::*onStepStart)(const std::string&));
+  void forwardToHost(const std::string& name);
+
   bool m_isUncompletedActionsTimeoutActivated = false;
+  bool m_isStarted = false;
   bool m_isReadyCalled = false;
+  bool m_isFinished = false;
   bool m_isRemoved = false;
 };
 

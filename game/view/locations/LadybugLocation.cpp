@@ -1,0 +1,48 @@
+#include "game/view/locations/LadybugLocation.h"
+
+#include "game/GameConst.h"
+
+namespace game {
+
+LadybugLocation::LadybugLocation(LocationParams params) : AnimalLocation(std::move(params)) {
+  setNecessaryActions({GameConst::WAKE_UP, GameConst::IDLE_TAP, IDLE_SECOND_TAP});
+}
+
+void LadybugLocation::onLoadedBundle() {
+  addAnimalAnimation(m_params.animationDataName);
+  addHelpParticles();
+  callReady();
+}
+
+bool LadybugLocation::isIdleOrSleepStateActive() const {
+  return m_state != GameConst::IDLE_TAP && m_state != IDLE_SECOND_TAP && AnimalLocation::isIdleOrSleepStateActive();
+}
+
+void LadybugLocation::animalActiveStatesHandler(const std::string& type) {
+  if (!isIdleOrSleepStateActive()) return;
+  if (m_isAnimationsWithLadybugNeeded) {
+    if (type == GameConst::WALK) AnimalLocation::animalActiveStatesHandler(type);
+    return;
+  }
+  if (type == GameConst::ANIMAL) return play(m_isIdleTapPlayed ? IDLE_SECOND_TAP : GameConst::IDLE_TAP);
+  AnimalLocation::animalActiveStatesHandler(type);
+}
+
+void LadybugLocation::onCurrentAnimationChangedHandler(const std::string& name) {
+  if (name == GameConst::IDLE_TAP) {
+    m_isIdleTapPlayed = true;
+  } else if (name == GameConst::ABILITY_TO_WALK) {
+    dropAbilityToWalkTimeout();
+    m_isAbilityToWalkTimeoutActivated = true;  // the clip plays once
+    m_animalAnimation->setOnCurrentAnimationCompleted([this, alive = lifeToken()](const std::string& key) {
+      if (!alive.expired() && key == GameConst::ABILITY_TO_WALK) m_isAnimationsWithLadybugNeeded = true;
+    });
+  }
+  AnimalLocation::onCurrentAnimationChangedHandler(name);
+}
+
+HelpSpotPtr LadybugLocation::getHelpObjectParams(const std::string& name) {
+  return AnimalLocation::getHelpObjectParams(name == IDLE_SECOND_TAP ? GameConst::IDLE_TAP : name);
+}
+
+}  // namespace game

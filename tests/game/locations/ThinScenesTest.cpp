@@ -1,0 +1,112 @@
+// The scenes of the dog, fish, frog, hamster, mouse and spider on the base rules: their
+// necessary actions, and that no tap sequence leaves one refusing taps for good. Their data
+// holds scenarios of other objects (a visiting cat, a stork, clouds) that the animal itself
+// must never be sent to.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "game/assets/AnimalData.h"
+#include "game/tools/MathMethods.h"
+#include "tests/game/locations/LocationTestSupport.h"
+
+using namespace game;
+using namespace game::loctest;
+
+namespace {
+
+const char* const THIN[] = {"dog", "fish", "frog", "hamster", "mouse", "spider"};
+
+struct Case {
+  const char* animal;
+  unsigned seed;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.animal << "/" << c.seed; }
+
+std::vector<Case> cases() {
+  std::vector<Case> out;
+  for (const char* animal : THIN)
+    for (unsigned seed = 1; seed <= 6; ++seed) out.push_back({animal, seed});
+  return out;
+}
+
+class ThinScene : public LocationFixture, public ::testing::WithParamInterface<Case> {};
+
+// The longest a scene may refuse taps while it plays reactions: a few clips of at most 3 s.
+constexpr double LONGEST_REFUSAL = 12;
+
+}  // namespace
+
+TEST(ThinScenes, NecessaryActions) {
+  struct Expected {
+    const char* animal;
+    Log actions;
+  };
+  const Expected expected[] = {{"dog", {"wakeUp", "eating", "secondEating"}},
+                               {"fish", {"wakeUp", "eating", "idleTap", "secondIdleTap", "thirdIdleTap"}},
+                               {"frog", {"wakeUp", "idleTap", "eating"}},
+                               {"hamster", {"wakeUp", "eating", "secondEating", "care", "play", "thirdEating"}},
+                               {"mouse", {"wakeUp", "eating", "secondEating"}},
+                               {"spider", {"wakeUp", "eating", "secondEating", "thirdEating", "fourthEating"}}};
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.animal);
+    AnimalLocationPtr scene = makeScene(e.animal, paramsFor(e.animal));
+    for (const std::string& action : e.actions) EXPECT_TRUE(scene->isNecessaryAction(action)) << action;
+    EXPECT_FALSE(scene->isNecessaryAction("care") && std::string(e.animal) != "hamster");
+    EXPECT_FALSE(scene->isNecessaryAction("walk"));
+  }
+}
+
+TEST_P(ThinScene, NoTapSequenceLeavesItRefusingTaps) {
+  const Case& c = GetParam();
+  std::mt19937 rng(c.seed);
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  RandomSource::set([&] { return uniform(rng); });
+  ASSERT_TRUE(open(c.animal));
+
+  std::vector<std::string> types;
+  for (const TouchZone& zone : AnimalData::of(std::string(c.animal) + "Data")->touchObjects) types.push_back(zone.type);
+  types.push_back("walk");  // the child tries to leave more often than a zone list suggests
+
+  double refusing = 0;
+  const auto isOver = [&] { return finishedCalls > 0 || location->state() == "walk" || location->isWon(); };
+  for (int taps = 0; taps < 150 && !isOver(); ++taps) {
+    tap(types[static_cast<std::size_t>(uniform(rng) * static_cast<double>(types.size()))]);
+    const double wait = uniform(rng) * 3;
+    for (double t = 0; t < wait && !isOver(); t += FRAME) {
+      time->frame(FRAME);
+      refusing = location->acceptsTaps() ? 0 : refusing + FRAME;
+      ASSERT_LT(refusing, LONGEST_REFUSAL) << "stuck in \"" << location->state() << "\" after " << taps << " taps";
+    }
+  }
+  if (!isOver()) {
+    EXPECT_TRUE(runUntil([&] { return location->acceptsTaps(); }, LONGEST_REFUSAL)) << location->state();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ThinScene, ::testing::ValuesIn(cases()), [](const auto& info) {
+  return std::string(info.param.animal) + std::to_string(info.param.seed);
+});
+
+// The dog plays its own ability clip; the mouse and the hamster are never sent to the visiting
+// cat's: 5000 ms after they may walk, the walk tap works.
+class ThinVisit : public LocationFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ThinVisit, EndsWithTheWalk) {
+  ASSERT_TRUE(open(GetParam()));
+  ASSERT_TRUE(doNecessaryActions());
+  const double ableAt = stepTimes.back();
+  ASSERT_TRUE(walkAway());
+  const bool ownClip = std::string(GetParam()) == "dog";
+  if (!ownClip) EXPECT_NEAR(now(), ableAt + 5.0, 0.011);
+  ASSERT_TRUE(runUntil([&] { return finishedCalls > 0; }));
+  const Log starts = entries('+');
+  EXPECT_EQ(std::count(starts.begin(), starts.end(), "abilityToWalk") > 0, ownClip);
+  EXPECT_EQ(std::count(starts.begin(), starts.end(), "abilityToWalkStartLoop"), 0);
+  EXPECT_TRUE(location->isWon());
+}
+
+INSTANTIATE_TEST_SUITE_P(Animals, ThinVisit, ::testing::Values("dog", "hamster", "mouse"),
+                         [](const auto& info) { return std::string(info.param); });
