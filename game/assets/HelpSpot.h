@@ -2,9 +2,12 @@
 // A hint spot: where the sparkle shows, in design coordinates, with its diameter. Spots are
 // shared by reference: the location marks the loaded entry for a second show, and the hint
 // clears that mark on the very same entry once the second show is scheduled.
+// The spots of a data object are built once, and every reader shares those entries.
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -18,5 +21,11 @@ struct HelpSpot {
 };
 
 using HelpSpotPtr = std::shared_ptr<HelpSpot>;
+
+// The spots of a `helpObjects` array ({type, x, y, size}, numbers as JSON numbers or decimal
+// texts), in array order. An entry without a usable centre is traced and left out; a size that
+// is no positive number becomes the sparkle's own size. `dataName` names the data object in
+// the traces.
+std::vector<HelpSpotPtr> helpSpotsFrom(const nlohmann::json& helpObjects, const std::string& dataName);
 
 }  // namespace game

@@ -22,10 +22,4 @@ inline engine::Point screenCentre() {
   return {static_cast<float>(GameGlobs::containerWidth() / 2), static_cast<float>(GameGlobs::containerHeight() / 2)};
 }
 
-// The centre of a width x height element (pivot at its centre) whose top and right edges keep
-// `inset` design pixels from the screen's own top-right corner, whatever the crop: back buttons.
-inline engine::Point topRightPlacement(float width, float height, double inset = 20) {
-  return {static_cast<float>(GameGlobs::containerWidth() - width / 2 - designLength(inset)), height / 2 + designLength(inset)};
-}
-
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "game/model/games/GameScreenModel.h"
 #include "game/model/screens/ScreenModel.h"
 #include "game/view/screens/AnimalGameScreen.h"
+#include "game/view/screens/ChoiceAnimalsScreen.h"
+#include "game/view/screens/IntroMovieScreen.h"
 #include "game/view/screens/MainMenuScreen.h"
 #include "game/view/screens/PreloadingScreen.h"
 #include "game/view/screens/PlaceholderScreen.h"
@@ -35,8 +37,8 @@ std::shared_ptr<engine::DisplayObject> ScreenFactory::create(const std::string& 
   const auto folder = [](const std::string& name) { return GameConfig::getAssetsPathToDirectory(name); };
   const std::string market = GameConfig::getPathToDirectory(GameConfig::GREEN_BACKGROUND_ASSET_PATH);
   Setup setup;
-  if (key == "introMovieScreen") setup = {true, folder(GameConfig::INTRO_MOVIE_PATH), {}, true, false};
-  else if (key == "choiceAnimalsScreen") setup = {true, folder(GameConfig::CHOICE_MENU_PATH), {}, true, false};
+  if (key == "introMovieScreen") return make<IntroMovieScreen>(key, model);
+  if (key == "choiceAnimalsScreen") return make<ChoiceAnimalsScreen>(key, model);
   else if (key == "languageScreen") setup = {true, folder(GameConfig::LANGUAGE_MENU_PATH), {}, true, false};
   else if (key == "finalGameScreen") setup = {true, folder(GameConfig::ANIMALS_PATH), {market}, false, false};
   else if (key == "settingsScreen") setup = {true, market, {}, false, false};

@@ -12,7 +12,7 @@
 #include "game/core/processors/TimeProcessor.h"
 #include "game/tools/MathMethods.h"
 #include "game/utils/Design.h"
-#include "game/view/core/AppBuilder.h"
+#include "game/view/locations/SceneBundle.h"
 
 namespace game {
 namespace {
@@ -70,10 +70,10 @@ void AnimalLocation::start() {
 // ---- loading
 
 void AnimalLocation::loadAnimationBundle(const std::string& bundlePath) {
-  const std::string folder = (AppBuilder::appDirectory() / bundlePath).string();
-  engine::AnimationBundle::load(
-      folder, lifeToken(), [this](engine::AnimationBundlePtr bundle) { onBundleLoaded(std::move(bundle)); },
-      [this](const std::string& message) { onBundleFailed(message); });
+  SceneBundle::load(bundlePath, lifeToken(), [this](engine::AnimationBundlePtr bundle) {
+    if (bundle) onBundleLoaded(std::move(bundle));
+    else onBundleFailed();
+  });
 }
 
 void AnimalLocation::onBundleLoaded(engine::AnimationBundlePtr bundle) {
@@ -88,9 +88,9 @@ void AnimalLocation::onBundleLoaded(engine::AnimationBundlePtr bundle) {
   if (m_isRemoved) removeAll();
 }
 
-void AnimalLocation::onBundleFailed(const std::string& message) {
+void AnimalLocation::onBundleFailed() {
   if (m_isRemoved) return;
-  traceLine("the bundle \"" + m_params.bundlePath + "\" did not load (" + message + "); the scene stays empty");
+  traceLine("the bundle \"" + m_params.bundlePath + "\" did not load; the scene stays empty");
   callReady();
 }
 

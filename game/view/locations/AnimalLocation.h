@@ -158,7 +158,7 @@ class AnimalLocation : public engine::Container {
 
  private:
   void onBundleLoaded(engine::AnimationBundlePtr bundle);
-  void onBundleFailed(const std::string& message);
+  void onBundleFailed();
   ScenarioAnimationPtr makePlayer(void (AnimalLocation::*onStepStart)(const std::string&));
   void forwardToHost(const std::string& name);
 

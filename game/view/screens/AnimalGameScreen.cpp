@@ -23,22 +23,16 @@ std::set<std::string> soundsOf(const AnimalData::SoundMap& map) {
 
 AnimalGameScreen::AnimalGameScreen(GameScreenModel* model, const AnimalRow& row) : AnimalGameScreenTemplate(model, row) {}
 
-void AnimalGameScreen::start() {
-  listenToModel();
-  hideScreen();
-  setVisible(false);
-}
+void AnimalGameScreen::start() { listenToModelAndHide(); }
 
 std::string AnimalGameScreen::assetsFolder() const { return GameConfig::getAssetsPathToDirectory(row().names.folder); }
 
-void AnimalGameScreen::showAll() {
+void AnimalGameScreen::beforeBuild() {
   removeAll();  // a second show that arrived while the first was loading starts afresh
   m_isAbilityToWalkVoicePlaying = false;
-  m_isBuilt = true;
-  const Value onPreloadingCompleted = m_model ? m_model->data().get("onPreloadingCompleted") : Value();
-  auto handBack = [onPreloadingCompleted] { onPreloadingCompleted.call(); };
-  setInterfaceElements(handBack);
+}
 
+void AnimalGameScreen::addListeners() {
   Elements& e = *m_shown;
   auto alive = lifeToken();
   if (AnimalLocation* location = e.animalAnimation.get()) {
@@ -57,12 +51,14 @@ void AnimalGameScreen::showAll() {
     e.touchLayer->addEventListeners([this, alive](const Value& report) {
       if (!alive.expired()) onGameElementTouched(report);
     });
-  // The location hands back once its bundle has loaded, so its first step finds every hook in
-  // place; without one the screen hands back itself.
-  if (e.animalAnimation)
-    e.animalAnimation->start();
-  else
-    handBack();
+}
+
+// The location hands back once its bundle has loaded; without one the screen hands back itself.
+bool AnimalGameScreen::isHandBackByScene() const { return m_shown && m_shown->animalAnimation; }
+
+// The location starts loading only now, so its first step finds every hook in place.
+void AnimalGameScreen::afterHandBack() {
+  if (m_shown && m_shown->animalAnimation) m_shown->animalAnimation->start();
 }
 
 void AnimalGameScreen::removeAll() {

@@ -27,12 +27,15 @@ class AnimalGameScreen : public AnimalGameScreenTemplate {
   static constexpr std::uint32_t COMPLIMENT_DELAY_MS = 1000;
 
   AnimalGameScreen(GameScreenModel* model, const AnimalRow& row);
-  // Listens to the model and hides; call once owned by a shared pointer.
+  // Listens to the model and starts hidden; call once owned by a shared pointer.
   void start();
 
  protected:
   std::string assetsFolder() const override;
-  void showAll() override;
+  void beforeBuild() override;
+  void addListeners() override;
+  bool isHandBackByScene() const override;
+  void afterHandBack() override;
   void removeAll() override;
 
   void onCurrentAnimationChanged(const std::string& key);

@@ -1,11 +1,10 @@
 #include "game/view/screens/MainMenuScreen.h"
 
 #include "game/GameConst.h"
-#include "game/GameGlobs.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/controllers/LocationsDataController.h"
-#include "game/core/processors/SoundProcessor.h"
 #include "game/core/processors/TextProcessor.h"
+#include "game/view/screens/MenuMusic.h"
 
 namespace game {
 
@@ -26,27 +25,22 @@ Value MainMenuScreen::enqueueSingleList() const {
   return list;
 }
 
-void MainMenuScreen::startBackgroundMusic() {
-  if (GameGlobs::isBackGroundMusicEnabled()) {
-    if (!SoundProcessor::isSoundPlaying("backgroundSound")) SoundProcessor::playSound("backgroundSound", true);
-  } else if (!SoundProcessor::isSoundPlaying("defaultBackgroundSound")) {
-    SoundProcessor::playSound("defaultBackgroundSound", true);
-  }
-}
+void MainMenuScreen::beforeBuild() { MenuMusic::start(); }
 
 void MainMenuScreen::addListeners() {
-  m_playButton->addEventListener(engine::events::TRIGGERED, this, &MainMenuScreen::onPlay);
-  m_languageButton->addEventListener(engine::events::TRIGGERED, this, &MainMenuScreen::onLanguage);
-  m_settingsButton->addEventListener(engine::events::TRIGGERED, this, &MainMenuScreen::onSettings);
-  m_thanksButton->addEventListener(engine::events::TRIGGERED, this, &MainMenuScreen::onThanks);
+  m_shown->playButton->addEventListener(engine::events::TRIGGERED, this, &MainMenuScreen::onPlay);
+  m_shown->languageButton->addEventListener(engine::events::TRIGGERED, this, &MainMenuScreen::onLanguage);
+  m_shown->settingsButton->addEventListener(engine::events::TRIGGERED, this, &MainMenuScreen::onSettings);
+  m_shown->thanksButton->addEventListener(engine::events::TRIGGERED, this, &MainMenuScreen::onThanks);
 }
 
 // A new play-through starts here: every completion recorded since the last reload goes.
 void MainMenuScreen::afterHandBack() { LocationsDataController::reset(); }
 
 void MainMenuScreen::removeAll() {
-  for (auto* button : {m_playButton.get(), m_languageButton.get(), m_settingsButton.get(), m_thanksButton.get()})
-    if (button) button->removeEventListeners(engine::events::TRIGGERED);
+  if (m_shown)
+    for (const auto& button : {m_shown->playButton, m_shown->languageButton, m_shown->settingsButton, m_shown->thanksButton})
+      button->removeEventListeners(engine::events::TRIGGERED);
   removeInterfaceElements();
 }
 

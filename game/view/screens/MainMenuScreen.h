@@ -10,13 +10,10 @@ class MainMenuScreen : public MainMenuScreenTemplate {
   explicit MainMenuScreen(ScreenModel* model);
   void start();  // call once owned by a shared pointer
 
-  // "backgroundSound" while music is on, else "defaultBackgroundSound", unless that loop plays.
-  static void startBackgroundMusic();
-
  protected:
   std::string assetsFolder() const override;
   Value enqueueSingleList() const override;
-  void beforeBuild() override { startBackgroundMusic(); }
+  void beforeBuild() override;
   void addListeners() override;
   void afterHandBack() override;
   void removeAll() override;

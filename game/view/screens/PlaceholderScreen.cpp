@@ -5,11 +5,10 @@ namespace game {
 PlaceholderScreen::PlaceholderScreen(ScreenModel* model, Setup setup) : ScreenBase(model), m_setup(std::move(setup)) {}
 
 void PlaceholderScreen::start() {
-  listenToModel();
-  if (m_setup.hidesWhenConstructed) {
-    hideScreen();
-    setVisible(false);
-  }
+  if (m_setup.hidesWhenConstructed)
+    listenToModelAndHide();
+  else
+    listenToModel();
 }
 
 Value PlaceholderScreen::enqueueSingleList() const {

@@ -11,6 +11,7 @@
 #include "game/GameGlobs.h"
 #include "game/core/AppClock.h"
 #include "game/core/processors/TimeProcessor.h"
+#include "game/view/core/AppBuilder.h"
 #include "game/tools/MathMethods.h"
 #include "tests/game/animation/AnimationTestSupport.h"
 #include "tests/game/locations/LocationTestSupport.h"
@@ -162,10 +163,12 @@ namespace {
 
 class Unbuildable : public LocationFixture {
  protected:
+  // A copy of the cat's bundle in an installed directory of the test's own, named relative to it.
   fs::path copyOfCatBundle() {
     const fs::path from = support::installedDirectory() / paramsFor("cat").bundlePath;
     const fs::path to = storage.path() / "catBundle";
     fs::copy(from, to, fs::copy_options::recursive);
+    AppBuilder::setDirectories(storage.path(), storage.path());
     return to;
   }
   static void truncateHalf(const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }
@@ -201,7 +204,7 @@ TEST_F(Unbuildable, ATruncatedManifest) {
   const fs::path bundle = copyOfCatBundle();
   truncateHalf(bundle / "bundle.json");
   LocationParams p = params("cat");
-  p.bundlePath = bundle.string();
+  p.bundlePath = "catBundle";
   expectEmptySceneThatStillCallsBack(p, "did not load");
 }
 
@@ -228,7 +231,7 @@ TEST_F(Unbuildable, ATruncatedTimelinePlaysTheRest) {
   const fs::path bundle = copyOfCatBundle();
   truncateHalf(bundle / "cat_sleep.timeline.json");
   LocationParams p = params("cat");
-  p.bundlePath = bundle.string();
+  p.bundlePath = "catBundle";
   ASSERT_TRUE(open(makeScene("cat", p)));
   EXPECT_TRUE(traces.contains("cat_sleep"));
   const Log starts = entries('+');

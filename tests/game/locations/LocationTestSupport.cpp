@@ -10,47 +10,15 @@
 #include "engine/display/DisposalQueue.h"
 #include "game/GameConst.h"
 #include "game/GameGlobs.h"
+#include "game/configs/AnimalTable.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/AppClock.h"
 #include "game/core/processors/TimeProcessor.h"
 #include "game/tools/MathMethods.h"
 #include "game/view/core/AppBuilder.h"
-#include "game/view/locations/BeeLocation.h"
-#include "game/view/locations/ButterflyLocation.h"
-#include "game/view/locations/CatLocation.h"
-#include "game/view/locations/DogLocation.h"
-#include "game/view/locations/FishLocation.h"
-#include "game/view/locations/FrogLocation.h"
-#include "game/view/locations/HamsterLocation.h"
-#include "game/view/locations/LadybugLocation.h"
-#include "game/view/locations/MouseLocation.h"
-#include "game/view/locations/PeckerLocation.h"
-#include "game/view/locations/PigCowLocation.h"
-#include "game/view/locations/RabbitLocation.h"
-#include "game/view/locations/SheepLocation.h"
-#include "game/view/locations/SpiderLocation.h"
 
 namespace game::loctest {
 namespace {
-
-template <class Scene>
-AnimalLocationPtr make(LocationParams params) {
-  return std::make_shared<Scene>(std::move(params));
-}
-
-using Maker = AnimalLocationPtr (*)(LocationParams);
-
-const std::map<std::string, Maker>& makers() {
-  static const std::map<std::string, Maker> MAKERS = {
-      {GameConst::BEE, make<BeeLocation>},         {GameConst::BUTTERFLY, make<ButterflyLocation>},
-      {GameConst::CAT, make<CatLocation>},         {GameConst::DOG, make<DogLocation>},
-      {GameConst::FISH, make<FishLocation>},       {GameConst::FROG, make<FrogLocation>},
-      {GameConst::HAMSTER, make<HamsterLocation>}, {GameConst::LADYBUG, make<LadybugLocation>},
-      {GameConst::MOUSE, make<MouseLocation>},     {GameConst::PECKER, make<PeckerLocation>},
-      {GameConst::PIG_COW, make<PigCowLocation>},  {GameConst::RABBIT, make<RabbitLocation>},
-      {GameConst::SHEEP, make<SheepLocation>},     {GameConst::SPIDER, make<SpiderLocation>}};
-  return MAKERS;
-}
 
 // The data files, the base set (the hint's sparkles) and the screen assets of every animal.
 std::shared_ptr<engine::AssetStore> installedStore() {
@@ -80,8 +48,11 @@ std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> 
 }
 
 const std::vector<std::string>& animals() {
-  static const std::vector<std::string> ALL = {"sheep",  "cat",     "dog",    "hamster",   "pecker", "mouse", "pigCow",
-                                               "rabbit", "ladybug", "spider", "butterfly", "frog",   "fish",  "bee"};
+  static const std::vector<std::string> ALL = [] {
+    std::vector<std::string> names;
+    for (const AnimalRow& row : AnimalTable::rows()) names.push_back(row.names.name);
+    return names;
+  }();
   return ALL;
 }
 
@@ -93,8 +64,8 @@ LocationParams paramsFor(const std::string& animal) {
 }
 
 AnimalLocationPtr makeScene(const std::string& animal, LocationParams params) {
-  const auto found = makers().find(animal);
-  return found == makers().end() ? nullptr : found->second(std::move(params));
+  const AnimalRow* row = AnimalTable::byName(animal);
+  return row ? row->makeLocation(std::move(params)) : nullptr;
 }
 
 void LocationFixture::SetUp() {

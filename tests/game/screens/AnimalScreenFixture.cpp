@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/assets/AssetStore.h"
@@ -16,6 +17,7 @@
 #include "game/view/core/AppBuilder.h"
 #include "game/view/core/GameView.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/game/screens/ScreenFlowSupport.h"
 
 namespace game::support {
 
@@ -64,20 +66,8 @@ AnimalGameScreen* AnimalScreenFixture::open(const std::string& animal) {
   if (!row) return nullptr;
   endSounds();  // whatever an earlier visit left sounding has ended
   // As the choice of animals leaves for a game: it hides, then asks the overlay for the game.
-  ScreenModel* menu = game.screenModel("mainMenuScreen");
-  if (menu->data().get("action").asString() == GameConst::SHOW) {
-    menu->setState(GameConst::HIDE);
-    menu->data().set("action", GameConst::HIDE);
-    menu->update();
-  }
-  Value data = Value::object();
-  data.set("nextState", row->names.guiEvent);
-  Value record = Value::object();
-  record.set("type", GameConst::PRELOADING_SCREEN);
-  record.set("data", data);
-  Value payload = Value::object();
-  payload.set("eventData", record);
-  game.root()->view("mainMenuScreen")->dispatchEventWith(GameConst::GUI_EVENT, true, payload);
+  const bool fromChoice = game.screenModel(GameConst::CHOICE_ANIMALS_SCREEN)->state() == GameConst::SHOW;
+  leaveThroughOverlay(game, fromChoice ? GameConst::CHOICE_ANIMALS_SCREEN : "mainMenuScreen", row->names.guiEvent);
 
   m_screen = game.view<AnimalGameScreen>(row->names.modelKey);
   if (!m_screen || !game.runUntilOverlayGone()) return nullptr;
@@ -141,6 +131,19 @@ std::int64_t AnimalScreenFixture::playedAt(const std::string& name, std::uint64_
   for (const HeardSound& h : heard)
     if (!h.isFade && h.ms >= sinceMs && h.name == name) return static_cast<std::int64_t>(h.ms);
   return -1;
+}
+
+std::vector<std::string> AnimalScreenFixture::animalSoundsSince(const std::string& animal, std::uint64_t ms) const {
+  const AnimalDataPtr data = AnimalData::of(animal + "Data");
+  std::vector<std::string> names;
+  for (const std::string& name : playedSince(ms)) {
+    const auto named = [&](const AnimalData::SoundMap& map) {
+      return std::any_of(map.begin(), map.end(), [&](const auto& entry) { return entry.second == name; });
+    };
+    const bool compliment = name == "well_done" || name == "wonderful" || name == "very_good" || name == "great";
+    if (compliment || (data && (named(data->locationSounds) || named(data->voiceSounds)))) names.push_back(name);
+  }
+  return names;
 }
 
 int AnimalScreenFixture::timesPlayed(const std::string& name) const {

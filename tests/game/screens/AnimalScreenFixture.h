@@ -60,6 +60,9 @@ class AnimalScreenFixture : public ::testing::Test {
   // When that sound was first asked to play at or after a time; -1 when it was not.
   std::int64_t playedAt(const std::string& name, std::uint64_t sinceMs = 0) const;
   int timesPlayed(const std::string& name) const;
+  // The sounds of the animal's own maps and the compliments played since a time: what only its
+  // game screen plays (the choice of animals that follows has music of its own).
+  std::vector<std::string> animalSoundsSince(const std::string& animal, std::uint64_t ms) const;
 
   GameLaunch game;
   std::vector<HeardSound> heard;

@@ -78,7 +78,7 @@ TEST_F(Leaving, EachWayOutRecordsTheProgressAndLeadsToTheChoiceThroughTheOverlay
 
     ASSERT_TRUE(game.runUntilOverlayGone());  // the choice screen built and handed back
     game.runMs(6000);
-    for (const std::string& name : playedSince(gone + 1)) ADD_FAILURE() << "heard after leaving: " << name;
+    for (const std::string& name : animalSoundsSince("bee", gone + 1)) ADD_FAILURE() << "heard after leaving: " << name;
   }
 }
 

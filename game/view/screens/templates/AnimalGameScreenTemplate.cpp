@@ -17,16 +17,17 @@ AnimalGameScreenTemplate::AnimalGameScreenTemplate(GameScreenModel* model, const
 
 AnimalGameScreenTemplate::~AnimalGameScreenTemplate() { cancelBackdropChange(); }
 
-engine::ImagePtr AnimalGameScreenTemplate::addPicture(const std::string& textureName, engine::Point position,
-                                                      bool hangsFromTop) {
-  auto picture = std::make_shared<engine::Image>(getTexture(textureName));
-  if (hangsFromTop)
-    picture->setPivot(picture->width() / 2, 0);
-  else
-    picture->alignPivotToCenter();
-  picture->setPosition(position.x, position.y);
+engine::ImagePtr AnimalGameScreenTemplate::addPicture(engine::ImagePtr picture) {
   addChild(picture);
   return picture;
+}
+
+engine::ImagePtr AnimalGameScreenTemplate::addHangingPicture(const std::string& textureName, double designX,
+                                                             double designY) {
+  auto picture = std::make_shared<engine::Image>(getTexture(textureName));
+  picture->setPivot(picture->width() / 2, 0);
+  picture->setPosition(design(designX, designY));
+  return addPicture(picture);
 }
 
 void AnimalGameScreenTemplate::addBackdrops(Elements& e) {
@@ -34,22 +35,23 @@ void AnimalGameScreenTemplate::addBackdrops(Elements& e) {
   const BackdropLayout& layout = m_row.backdrop;
   switch (layout.kind) {
     case Kind::Centred:
-      e.back = addPicture(m_row.names.scenePicture, screenCentre(), false);
+      e.back = addPicture(makeBackground(m_row.names.scenePicture));
       break;
     case Kind::CentredAt:
-      e.back = addPicture(m_row.names.scenePicture, design(layout.designX, layout.designY), false);
+      e.back = addPicture(makeBackground(m_row.names.scenePicture));
+      e.back->setPosition(design(layout.designX, layout.designY));
       break;
     case Kind::WakeCrossfade:
       // The top of the design canvas, so the pictures keep to the scene whatever the crop.
-      e.bgSleep = addPicture(name + "BG", design(960, 0), true);
-      e.bgWakeUp = addPicture(name + "SecondBG", design(960, 0), true);
+      e.bgSleep = addHangingPicture(name + "BG", 960, 0);
+      e.bgWakeUp = addHangingPicture(name + "SecondBG", 960, 0);
       e.bgWakeUp->setAlpha(0);
-      e.back = addPicture(m_row.names.scenePicture, design(960, layout.scenePictureTop), true);
+      e.back = addHangingPicture(m_row.names.scenePicture, 960, layout.scenePictureTop);
       e.isBGChanged = false;
       break;
     case Kind::SecondScene:
-      e.back = addPicture(m_row.names.scenePicture, screenCentre(), false);
-      e.secondBack = addPicture(name + "SecondScreenBG", screenCentre(), false);
+      e.back = addPicture(makeBackground(m_row.names.scenePicture));
+      e.secondBack = addPicture(makeBackground(name + "SecondScreenBG"));
       e.secondBack->setAlpha(0);
       break;
   }
@@ -78,19 +80,17 @@ void AnimalGameScreenTemplate::addLocation(Elements& e, std::function<void()> on
   addChild(e.touchLayer);
 }
 
-void AnimalGameScreenTemplate::setInterfaceElements(std::function<void()> onLoadCompleted) {
+void AnimalGameScreenTemplate::setInterfaceElements() {
   Elements e;
   e.data = AnimalData::of(m_row.names.dataName);
   addBackdrops(e);
   if (e.data)
-    addLocation(e, std::move(onLoadCompleted));
+    addLocation(e, preloadingCompleted());
   else
     engine::trace("[ " + m_row.names.modelKey + " ] : no usable data object \"" + m_row.names.dataName +
                   "\": only the backdrop and the back button show");
 
-  e.backButton = std::make_shared<TexturedButton>(getTextures({"back_btn", "back_btn_pressed", "back_btn"}));
-  const engine::Point corner = topRightPlacement(e.backButton->width(), e.backButton->height());
-  e.backButton->setPosition(corner.x, corner.y);
+  e.backButton = makeBackButton();
   addChild(e.backButton);
   m_shown = std::move(e);
   showByTween();

@@ -54,9 +54,8 @@ class AnimalGameScreenTemplate : public ScreenBase {
   const Elements* shown() const { return m_shown ? &*m_shown : nullptr; }
 
  protected:
-  // Builds every element; the location calls onLoadCompleted once its bundle has loaded.
-  void setInterfaceElements(std::function<void()> onLoadCompleted);
-  using ScreenBase::setInterfaceElements;
+  // Builds every element; the location hands back to the overlay once its bundle has loaded.
+  void setInterfaceElements() override;
   void removeInterfaceElements() override;
   void changeBG();
   void cancelBackdropChange();
@@ -68,7 +67,9 @@ class AnimalGameScreenTemplate : public ScreenBase {
  private:
   void addBackdrops(Elements& elements);
   void addLocation(Elements& elements, std::function<void()> onLoadCompleted);
-  engine::ImagePtr addPicture(const std::string& textureName, engine::Point position, bool hangsFromTop);
+  engine::ImagePtr addPicture(engine::ImagePtr picture);
+  // Hanging from the middle of its top edge at a design point.
+  engine::ImagePtr addHangingPicture(const std::string& textureName, double designX, double designY);
 
   const AnimalRow& m_row;
 };

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetStore.h"
 #include "game/GameGlobs.h"
 #include "game/core/processors/TextProcessor.h"
+#include "game/utils/Design.h"
 
 namespace game {
 namespace {
@@ -13,26 +14,19 @@ Value label(std::initializer_list<std::pair<const char*, Value>> fields) {
 }
 }  // namespace
 
-std::shared_ptr<TexturedButton> MainMenuScreenTemplate::makeButton(const std::string& name, float designX,
-                                                                   float designY, const Value& labelParams) {
-  auto button = std::make_shared<TexturedButton>(getTextures({name, name + "_pressed", name}));
-  if (labelParams.isObject()) button->setLabel(labelParams);
-  const double scale = GameGlobs::scale();
-  button->setPosition(static_cast<float>(designX / scale + GameGlobs::marginLeft()),
-                      static_cast<float>(designY / scale + GameGlobs::marginTop()));
+std::shared_ptr<TexturedButton> MainMenuScreenTemplate::addButton(const std::string& name, double designX,
+                                                                  double designY, const Value& labelParams) {
+  auto button = makeButton(name, name + "_pressed", labelParams);
+  button->setPosition(design(designX, designY));
   addChild(button);
   return button;
 }
 
 void MainMenuScreenTemplate::setInterfaceElements() {
-  const double scale = GameGlobs::scale();
-  const float cw = static_cast<float>(GameGlobs::containerWidth());
-  const float ch = static_cast<float>(GameGlobs::containerHeight());
+  Elements& e = m_shown.emplace();
 
-  m_back = std::make_shared<engine::Image>(getTexture("mainMenuBG"));
-  m_back->alignPivotToCenter();
-  m_back->setPosition(cw / 2, ch / 2);
-  addChild(m_back);
+  e.back = makeBackground("mainMenuBG");
+  addChild(e.back);
 
   // The logo of the current language, or the English one when the store lacks it.
   const auto& store = GameGlobs::assets();
@@ -40,32 +34,27 @@ void MainMenuScreenTemplate::setInterfaceElements() {
   engine::TexturePtr logo = store ? store->getTexture(logoName) : nullptr;
   if (!logo && store) logo = store->getTexture("logo_en");
   if (logo) {
-    m_logo = std::make_shared<engine::Image>(logo);
-    m_logo->setPivot(m_logo->width() / 2, 0);
-    m_logo->setPosition(cw / 2, static_cast<float>(94 / scale + GameGlobs::marginTop()));
-    addChild(m_logo);
+    e.logo = std::make_shared<engine::Image>(logo);
+    e.logo->setPivot(e.logo->width() / 2, 0);
+    e.logo->setPosition(screenCentre().x, design(0, 94).y);
+    addChild(e.logo);
   }
 
-  m_playButton = makeButton("play_btn", 610, 560, label({{"textId", "play"}}));
-  m_languageButton = makeButton("btn_oval", 1460, 434, label({{"textId", "language"}, {"fontSize", 38}}));
-  m_settingsButton = makeButton("settings_btn", 1310, 970);
-  m_thanksButton = makeButton("thanks_btn", 980, 988,
-                              label({{"textId", "special_thanks"},
-                                     {"fontName", "plw_default"},
-                                     {"fontColor", 0xFFDE76},
-                                     {"fontColorActive", 0xFFFFA2},
-                                     {"fontSize", 32},
-                                     {"labelWidth", -80}}));
+  e.playButton = addButton("play_btn", 610, 560, label({{"textId", "play"}}));
+  e.languageButton = addButton("btn_oval", 1460, 434, label({{"textId", "language"}, {"fontSize", 38}}));
+  e.settingsButton = addButton("settings_btn", 1310, 970);
+  e.thanksButton = addButton("thanks_btn", 980, 988,
+                             label({{"textId", "special_thanks"},
+                                    {"fontName", "plw_default"},
+                                    {"fontColor", 0xFFDE76},
+                                    {"fontColorActive", 0xFFFFA2},
+                                    {"fontSize", 32},
+                                    {"labelWidth", -80}}));
   showByTween();
 }
 
 void MainMenuScreenTemplate::removeInterfaceElements() {
-  releaseElement(m_back);
-  releaseElement(m_logo);
-  releaseElement(m_playButton);
-  releaseElement(m_languageButton);
-  releaseElement(m_settingsButton);
-  releaseElement(m_thanksButton);
+  m_shown.reset();  // the children are released with the screen's content below
   finishRemoval();
 }
 

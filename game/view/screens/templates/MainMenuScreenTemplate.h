@@ -1,7 +1,9 @@
 #pragma once
 // The main menu's elements: background, the logo of the current language, and the play,
-// languages, settings and credits buttons.
+// languages, settings and credits buttons. They exist only while the menu is shown and are
+// released together on hide.
 #include <memory>
+#include <optional>
 
 #include "engine/display/Image.h"
 #include "game/view/screens/templates/ScreenBase.h"
@@ -13,19 +15,28 @@ class MainMenuScreenTemplate : public ScreenBase {
  public:
   using ScreenBase::ScreenBase;
 
+  // In stacking order from the bottom.
+  struct Elements {
+    std::shared_ptr<engine::Image> back;
+    std::shared_ptr<engine::Image> logo;  // nullptr when the store holds no logo at all
+    std::shared_ptr<TexturedButton> playButton;
+    std::shared_ptr<TexturedButton> languageButton;
+    std::shared_ptr<TexturedButton> settingsButton;
+    std::shared_ptr<TexturedButton> thanksButton;
+  };
+  // nullptr while the menu is not shown.
+  const Elements* elements() const { return m_shown ? &*m_shown : nullptr; }
+
  protected:
   void setInterfaceElements() override;
   void removeInterfaceElements() override;
-  // A textured button from a texture name triple, centred on a design point.
-  std::shared_ptr<TexturedButton> makeButton(const std::string& name, float designX, float designY,
-                                             const Value& label = {});
 
-  std::shared_ptr<engine::Image> m_back;
-  std::shared_ptr<engine::Image> m_logo;
-  std::shared_ptr<TexturedButton> m_playButton;
-  std::shared_ptr<TexturedButton> m_languageButton;
-  std::shared_ptr<TexturedButton> m_settingsButton;
-  std::shared_ptr<TexturedButton> m_thanksButton;
+  std::optional<Elements> m_shown;
+
+ private:
+  // A button of the triple name, name + "_pressed", name, centred on a design point, added.
+  std::shared_ptr<TexturedButton> addButton(const std::string& name, double designX, double designY,
+                                            const Value& label = {});
 };
 
 }  // namespace game

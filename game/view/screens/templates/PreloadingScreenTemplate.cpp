@@ -4,21 +4,21 @@
 #include "game/GameGlobs.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/processors/TextProcessor.h"
+#include "game/utils/Design.h"
 #include "game/view/gameComponents/AssetAnimation.h"
 
 namespace game {
 
 void PreloadingScreenTemplate::setInterfaceElements() {
-  const double scale = GameGlobs::scale();
-  const float cw = static_cast<float>(GameGlobs::containerWidth());
-  const float ch = static_cast<float>(GameGlobs::containerHeight());
+  const engine::Point centre = screenCentre();
 
-  m_quad = std::make_shared<engine::Quad>(cw, ch, 0x000000);
+  m_quad = std::make_shared<engine::Quad>(static_cast<float>(GameGlobs::containerWidth()),
+                                          static_cast<float>(GameGlobs::containerHeight()), 0x000000);
   addChild(m_quad);
 
   m_loaderImage = std::make_shared<engine::Image>(getTexture("loadingMouse"));
   m_loaderImage->alignPivotToCenter();
-  m_loaderImage->setPosition(cw / 2, ch / 2);
+  m_loaderImage->setPosition(centre);
   addChild(m_loaderImage);
 
   const auto& store = GameGlobs::assets();
@@ -26,21 +26,19 @@ void PreloadingScreenTemplate::setInterfaceElements() {
       std::make_shared<AssetAnimation>(store ? store->getTextures("loadingMouseKey") : std::vector<engine::TexturePtr>{}, 20);
   m_loaderAnimation->init("loadingMouseKey");
   m_loaderAnimation->alignPivotToCenter();
-  m_loaderAnimation->setPosition(static_cast<float>(cw / 2 + 38 / scale), static_cast<float>(ch / 2 - 64 / scale));
+  m_loaderAnimation->setPosition(centre.x + designLength(38), centre.y - designLength(64));
   addChild(m_loaderAnimation);
 
   engine::TextFormat format;
   format.font = GameConfig::fontName();
-  format.size = static_cast<int>(50 / scale);
+  format.size = static_cast<int>(designLength(50));
   format.color = 0xFFFF9F;
   format.hAlign = engine::HAlign::Center;
   format.leading = GameConfig::DEFAULT_FORMAT_LEADING;
-  m_title = std::make_shared<engine::TextField>(static_cast<float>(1900 / scale), static_cast<float>(200 / scale), "",
-                                                format);
+  m_title = std::make_shared<engine::TextField>(designLength(1900), designLength(200), "", format);
   m_title->setTouchable(false);
   m_title->setPivot(m_title->boxWidth() / 2, m_title->boxHeight() / 2);
-  m_title->setPosition(static_cast<float>(1000 / scale + GameGlobs::marginLeft()),
-                       static_cast<float>(660 / scale + GameGlobs::marginTop()));
+  m_title->setPosition(design(1000, 660));  // design x 1000, not the canvas centre
   addChild(m_title);
 }
 

@@ -7,6 +7,7 @@
 #include "game/GameConst.h"
 #include "game/GameGlobs.h"
 #include "game/core/AppClock.h"
+#include "game/utils/Design.h"
 #include "game/view/core/AppBuilder.h"
 
 namespace game {
@@ -34,6 +35,42 @@ void ScreenBase::showAtOnce() {
   setVisible(true);
 }
 
+void ScreenBase::fadeOut(double seconds, std::function<void()> onFaded) {
+  cancelFade();
+  auto self = std::static_pointer_cast<engine::DisplayObject>(weak_from_this().lock());
+  if (!self) return;
+  auto alive = lifeToken();
+  engine::TweenTo to;
+  to.alpha = 0.0f;
+  m_fade = AppClock::clock().tween(self, seconds, to, 0, [this, alive, onFaded = std::move(onFaded)] {
+    if (alive.expired()) return;
+    m_fade = 0;
+    if (onFaded) onFaded();
+  });
+}
+
+std::shared_ptr<TexturedButton> ScreenBase::makeButton(const std::string& normal, const std::string& pressed,
+                                                       const Value& label) const {
+  auto button = std::make_shared<TexturedButton>(getTextures({normal, pressed, normal}));
+  if (label.isObject()) button->setLabel(label);
+  return button;
+}
+
+std::shared_ptr<engine::Image> ScreenBase::makeBackground(const std::string& textureName) const {
+  auto back = std::make_shared<engine::Image>(getTexture(textureName));
+  back->alignPivotToCenter();
+  back->setPosition(screenCentre());
+  return back;
+}
+
+std::shared_ptr<TexturedButton> ScreenBase::makeBackButton() const {
+  auto button = makeButton("back_btn", "back_btn_pressed");
+  const float margin = designLength(BACK_BUTTON_MARGIN);
+  button->setPosition(static_cast<float>(GameGlobs::containerWidth()) - button->width() / 2 - margin,
+                      button->height() / 2 + margin);
+  return button;
+}
+
 engine::TexturePtr ScreenBase::getTexture(const std::string& name) const {
   const auto& store = GameGlobs::assets();
   engine::TexturePtr texture = store ? store->getTexture(name) : nullptr;
@@ -59,6 +96,12 @@ void ScreenBase::finishRemoval() {
 
 void ScreenBase::listenToModel() {
   if (m_model) m_model->addEventListener(ScreenModel::UPDATE, this, &ScreenBase::onModelUpdated);
+}
+
+void ScreenBase::listenToModelAndHide() {
+  listenToModel();
+  hideScreen();
+  setVisible(false);
 }
 
 void ScreenBase::onModelUpdated() {
@@ -96,12 +139,19 @@ void ScreenBase::showAll() {
   m_isBuilt = true;
   setInterfaceElements();
   addListeners();
-  callPreloadingCompleted();
+  if (!isHandBackByScene()) callPreloadingCompleted();
   afterHandBack();
 }
 
 void ScreenBase::callPreloadingCompleted() {
   if (m_model) m_model->data().get("onPreloadingCompleted").call();
+}
+
+std::function<void()> ScreenBase::preloadingCompleted() const {
+  if (!m_model) return {};
+  const Value callback = m_model->data().get("onPreloadingCompleted");
+  if (!callback.isFunction()) return {};
+  return [callback] { callback.call(); };
 }
 
 void ScreenBase::removeAll() { removeInterfaceElements(); }

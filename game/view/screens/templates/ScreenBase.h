@@ -2,23 +2,28 @@
 // What every screen shares: the template side (appearance, texture look-ups, releasing
 // elements) and the screen side (listening to its model, loading its assets, hiding itself
 // and sending gui events). A screen's template derives from this; the screen derives from
-// its template and overrides the hooks it needs.
+// its template and overrides the hooks it needs. A template holds a shown screen's elements in
+// one struct, built whole by setInterfaceElements and released whole by removeInterfaceElements.
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/display/Container.h"
+#include "engine/display/Image.h"
 #include "engine/render/Texture.h"
 #include "game/model/screens/ScreenModel.h"
 #include "game/utils/Utils.h"
 #include "game/utils/Value.h"
+#include "game/view/touchElements/TexturedButton.h"
 
 namespace game {
 
 class ScreenBase : public engine::Container {
  public:
   static constexpr double FADE_SECONDS = 0.8;
+  static constexpr double BACK_BUTTON_MARGIN = 20;  // design px from the top and right edges
 
   explicit ScreenBase(ScreenModel* model);
   ~ScreenBase() override;
@@ -30,10 +35,21 @@ class ScreenBase : public engine::Container {
   // Template side.
   void showByTween();  // alpha 0, visible, then alpha to 1 over 0.8 s
   void showAtOnce();   // alpha 1, visible
+  // alpha from where it stands to 0 over `seconds`, then onFaded; a removal cancels it.
+  void fadeOut(double seconds, std::function<void()> onFaded);
   // Textures of the main store (and the current screen's set), in the order asked; a name
   // the store lacks gives an empty texture and a trace.
   std::vector<engine::TexturePtr> getTextures(std::initializer_list<std::string> names) const;
   engine::TexturePtr getTexture(const std::string& name) const;
+  // A textured button of the triple (normal, pressed, normal), not placed, not added.
+  std::shared_ptr<TexturedButton> makeButton(const std::string& normal, const std::string& pressed,
+                                             const Value& label = {}) const;
+  // A background image, its centre at the screen's centre so that it is cropped equally on
+  // both sides, not added.
+  std::shared_ptr<engine::Image> makeBackground(const std::string& textureName) const;
+  // The back button, placed in the screen's top-right corner 20 design px from both edges
+  // whatever the crop, not added.
+  std::shared_ptr<TexturedButton> makeBackButton() const;
   // Releases one element and forgets it.
   template <class T>
   void releaseElement(std::shared_ptr<T>& element) {
@@ -45,6 +61,8 @@ class ScreenBase : public engine::Container {
 
   // Screen side.
   void listenToModel();
+  // Listens to the model, then hides itself and turns invisible (the screens that start hidden).
+  void listenToModelAndHide();
   // Acts on the model's action ("show" or "hide") through onShow and onHide, swallowing
   // every failure raised inside.
   void onModelUpdated();
@@ -63,6 +81,9 @@ class ScreenBase : public engine::Container {
   virtual void beforeBuild() {}
   virtual void addListeners() {}
   virtual void afterHandBack() {}
+  // A screen that hosts an animation scene hands the overlay's hand-back to the scene, which
+  // calls it once its bundle is in; showAll then does not call it.
+  virtual bool isHandBackByScene() const { return false; }
   virtual void setInterfaceElements() { showByTween(); }
   virtual void removeInterfaceElements() { finishRemoval(); }
   virtual void removeAll();
@@ -70,6 +91,8 @@ class ScreenBase : public engine::Container {
   void dispatchGuiEvent(const std::string& eventType, const Value& eventData = {});
   // Calls the overlay's hand-back when the show brought one.
   void callPreloadingCompleted();
+  // The overlay's hand-back of this show as a function, empty when the show brought none.
+  std::function<void()> preloadingCompleted() const;
 
   ScreenModel* m_model;
   bool m_isBuilt = false;

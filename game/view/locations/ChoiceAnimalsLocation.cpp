@@ -1,0 +1,131 @@
+#include "game/view/locations/ChoiceAnimalsLocation.h"
+
+#include <algorithm>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Trace.h"
+#include "game/GameGlobs.h"
+#include "game/core/processors/TimeProcessor.h"
+#include "game/tools/MathMethods.h"
+#include "game/utils/Utils.h"
+#include "game/view/locations/SceneBundle.h"
+
+namespace game {
+
+ChoiceAnimalsLocation::ChoiceAnimalsLocation(ChoiceLocationParams params)
+    : m_params(std::move(params)),
+      m_completedActions(m_params.completedActions),
+      m_uncompletedActions(m_params.uncompletedLocations) {
+  const auto& store = GameGlobs::assets();
+  const auto data = store ? store->getObject(m_params.animationDataName) : nullptr;
+  if (data) {
+    const nlohmann::json* helpObjects = Utils::getArrayPropertyFromObject(*data, "helpObjects");
+    m_helpObjectsParams = helpSpotsFrom(helpObjects ? *helpObjects : nlohmann::json(), m_params.animationDataName);
+  } else {
+    engine::trace("[ ChoiceAnimalsLocation ] : no data object \"" + m_params.animationDataName + "\"; no hints");
+  }
+
+  if (m_completedActions.empty())
+    onLoadedBundle();
+  else
+    loadAnimationBundle();
+}
+
+void ChoiceAnimalsLocation::loadAnimationBundle() {
+  m_isBundleLoading = true;
+  SceneBundle::load(m_params.bundlePath, lifeToken(), [this](engine::AnimationBundlePtr bundle) {
+    m_isBundleLoading = false;
+    if (m_isRemoved) return;
+    m_animationBundle = std::move(bundle);
+    onLoadedBundle();
+  });
+}
+
+void ChoiceAnimalsLocation::onLoadedBundle() {
+  if (m_animationBundle) addAnimalsAnimations();
+  addHelpParticles();
+  if (m_params.callback) {
+    const auto ready = std::move(m_params.callback);  // once
+    m_params.callback = nullptr;
+    ready();
+  }
+  if (!m_isRemoved) setHelpActionsTimeout();
+}
+
+void ChoiceAnimalsLocation::addAnimalsAnimations() {
+  for (const std::string& name : m_completedActions) {
+    auto animation = std::make_shared<ScenarioAnimation>(m_params.animationDataName);
+    animation->setBundle(m_animationBundle);
+    animation->playScenario(name);
+    addChild(animation);  // above the previous ones
+    m_animalsAnimations.push_back(std::move(animation));
+  }
+}
+
+void ChoiceAnimalsLocation::addHelpParticles() {
+  m_helpParticles = std::make_shared<HelpParticles>();
+  addChild(m_helpParticles);  // above the animations
+}
+
+void ChoiceAnimalsLocation::setHelpActionsTimeout() {
+  if (m_isUncompletedActionsTimeoutActivated) return;
+  m_isUncompletedActionsTimeoutActivated = true;
+  TimeProcessor::dropFreezableTimeout(this, &ChoiceAnimalsLocation::showHelpActions);
+  TimeProcessor::setFreezableTimeout(this, &ChoiceAnimalsLocation::showHelpActions, HELP_DELAY);
+}
+
+void ChoiceAnimalsLocation::showHelpActions() {
+  if (m_uncompletedActions.empty()) return;  // the flag stays set: the cycle ends
+  const int count = static_cast<int>(m_uncompletedActions.size());
+  const int index = std::clamp(MathMethods::randomIndex(count), 0, count - 1);
+  // A spot missing for that animal skips this turn only.
+  if (m_helpParticles) m_helpParticles->showByTween(getHelpObjectParams(m_uncompletedActions[index]));
+  TimeProcessor::setFreezableTimeout(this, &ChoiceAnimalsLocation::removeHelpActions, HELP_REMOVE_TIMEOUT);
+}
+
+HelpSpotPtr ChoiceAnimalsLocation::getHelpObjectParams(const std::string& name) const {
+  for (const HelpSpotPtr& spot : m_helpObjectsParams) {
+    if (spot->type != name) continue;
+    spot->showTimeout = HELP_SHOW_TIMEOUT;
+    spot->isSecondShow = false;
+    return spot;
+  }
+  return nullptr;
+}
+
+void ChoiceAnimalsLocation::removeHelpActions() {
+  TimeProcessor::dropFreezableTimeout(this, &ChoiceAnimalsLocation::removeHelpActions);
+  m_isUncompletedActionsTimeoutActivated = false;
+  if (m_helpParticles) m_helpParticles->hideImmediately();
+  setHelpActionsTimeout();
+}
+
+void ChoiceAnimalsLocation::removeAll() {
+  if (m_isRemoved) return;
+  m_isRemoved = true;
+  m_params.callback = nullptr;
+  TimeProcessor::dropAllFreezableTimeouts(this, &ChoiceAnimalsLocation::showHelpActions);
+  TimeProcessor::dropAllFreezableTimeouts(this, &ChoiceAnimalsLocation::removeHelpActions);
+  if (m_helpParticles) {
+    m_helpParticles->removeAll();
+    Utils::removeDisplayObjectFromParent(m_helpParticles.get());
+    m_helpParticles.reset();
+  }
+  for (const ScenarioAnimationPtr& animation : m_animalsAnimations) {
+    animation->removeAll();
+    Utils::removeDisplayObjectFromParent(animation.get());
+  }
+  m_animalsAnimations.clear();
+  if (m_animationBundle) {
+    m_animationBundle->dispose();
+    m_animationBundle.reset();
+  }
+}
+
+void ChoiceAnimalsLocation::dispose() {
+  if (isDisposed()) return;
+  removeAll();
+  Container::dispose();
+}
+
+}  // namespace game

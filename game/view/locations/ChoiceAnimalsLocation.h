@@ -1,0 +1,74 @@
+#pragma once
+// The choice screen's scene: the awake loops of the animals completed in this play-through,
+// and a sparkle hint that keeps pointing at a random animal not yet completed.
+//
+// The bundle is loaded only when at least one animal is completed, and one bundle serves every
+// awake animal; with nothing completed the scene is ready at once, inside its constructor.
+// Once the animations run (or the bundle has failed to load, traced), the scene calls the
+// ready callback and starts the hint cycle: the first hint 1000 ms later, then one every
+// 3500 ms (shown 2000 ms, cut at 2500 ms), all on freezable timeouts. After removeAll, or once
+// the scene is disposed, a late bundle does nothing: no animations, no ready call.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationBundle.h"
+#include "engine/display/Container.h"
+#include "game/assets/HelpSpot.h"
+#include "game/view/gameComponents/HelpParticles.h"
+#include "game/view/locations/ScenarioAnimation.h"
+
+namespace game {
+
+struct ChoiceLocationParams {
+  std::string bundlePath;         // relative to the installed directory
+  std::string animationDataName;  // "choiceAnimalsData"
+  std::function<void()> callback;  // once: the scene is ready
+  std::vector<std::string> completedActions;
+  std::vector<std::string> uncompletedLocations;
+};
+
+class ChoiceAnimalsLocation : public engine::Container {
+ public:
+  static constexpr std::uint32_t HELP_DELAY = 1000;           // ms from the cycle's start to a hint
+  static constexpr std::uint32_t HELP_REMOVE_TIMEOUT = 2500;  // ms from a hint to its removal
+  static constexpr std::int32_t HELP_SHOW_TIMEOUT = 2000;     // ms from a hint to its fade-out
+
+  explicit ChoiceAnimalsLocation(ChoiceLocationParams params);
+
+  void removeAll();
+  void dispose() override;
+
+  // Read-outs for the screen and tests.
+  const std::vector<ScenarioAnimationPtr>& animalsAnimations() const { return m_animalsAnimations; }
+  const engine::AnimationBundlePtr& animationBundle() const { return m_animationBundle; }
+  bool isBundleLoading() const { return m_isBundleLoading; }
+  HelpParticles* helpParticles() const { return m_helpParticles.get(); }
+  const std::vector<HelpSpotPtr>& helpObjectsParams() const { return m_helpObjectsParams; }
+
+ private:
+  void loadAnimationBundle();
+  void onLoadedBundle();
+  void addAnimalsAnimations();
+  void addHelpParticles();
+  void setHelpActionsTimeout();
+  void showHelpActions();
+  void removeHelpActions();
+  HelpSpotPtr getHelpObjectParams(const std::string& name) const;
+
+  ChoiceLocationParams m_params;
+  std::vector<std::string> m_completedActions;
+  std::vector<std::string> m_uncompletedActions;
+  std::vector<HelpSpotPtr> m_helpObjectsParams;
+  std::vector<ScenarioAnimationPtr> m_animalsAnimations;
+  engine::AnimationBundlePtr m_animationBundle;
+  HelpParticlesPtr m_helpParticles;
+  bool m_isUncompletedActionsTimeoutActivated = false;
+  bool m_isBundleLoading = false;
+  bool m_isRemoved = false;
+};
+
+using ChoiceAnimalsLocationPtr = std::shared_ptr<ChoiceAnimalsLocation>;
+
+}  // namespace game

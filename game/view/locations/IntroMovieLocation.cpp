@@ -1,0 +1,67 @@
+#include "game/view/locations/IntroMovieLocation.h"
+
+#include "game/utils/Utils.h"
+#include "game/view/locations/SceneBundle.h"
+
+namespace game {
+
+IntroMovieLocation::IntroMovieLocation(LocationParams params) : m_params(std::move(params)) { loadAnimationBundle(); }
+
+void IntroMovieLocation::loadAnimationBundle() {
+  SceneBundle::load(m_params.bundlePath, lifeToken(),
+                    [this](engine::AnimationBundlePtr bundle) { onLoadedBundle(std::move(bundle)); });
+}
+
+void IntroMovieLocation::onLoadedBundle(engine::AnimationBundlePtr bundle) {
+  if (m_isRemoved) return;
+  m_animationBundle = std::move(bundle);
+  if (m_animationBundle) addAnimalsAnimations();
+  if (m_params.callback) {
+    const auto ready = std::move(m_params.callback);  // once
+    m_params.callback = nullptr;
+    ready();
+  }
+}
+
+void IntroMovieLocation::addAnimalsAnimations() {
+  m_movieAnimation = std::make_shared<ScenarioAnimation>(m_params.animationDataName);
+  m_movieAnimation->setBundle(m_animationBundle);
+  m_movieAnimation->setOnCurrentAnimationCompleted(
+      [this](const std::string& key) { onFinishedGameHandler(key); });
+  m_movieAnimation->playScenario(SCENARIO_NAME);
+  addChild(m_movieAnimation);
+}
+
+void IntroMovieLocation::onFinishedGameHandler(const std::string&) {
+  if (m_isFinished || m_isRemoved) return;
+  m_isFinished = true;
+  if (m_movieAnimation) m_movieAnimation->stop();  // the last frame stays shown
+  if (m_onFinishedGame) {
+    const auto hook = m_onFinishedGame;  // the hook may tear the scene down
+    hook();
+  }
+}
+
+void IntroMovieLocation::removeAll() {
+  if (m_isRemoved) return;
+  m_isRemoved = true;
+  m_onFinishedGame = nullptr;
+  m_params.callback = nullptr;
+  if (m_movieAnimation) {
+    m_movieAnimation->removeAll();
+    Utils::removeDisplayObjectFromParent(m_movieAnimation.get());
+    m_movieAnimation.reset();
+  }
+  if (m_animationBundle) {
+    m_animationBundle->dispose();
+    m_animationBundle.reset();
+  }
+}
+
+void IntroMovieLocation::dispose() {
+  if (isDisposed()) return;
+  removeAll();
+  Container::dispose();
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+// The intro's scene: loads the intro's animation bundle and plays its one movie clip once
+// through a scenario player. When the clip reaches its last frame the scene stops it there
+// (the last frame stays shown) and calls the end hook once.
+//
+// The ready callback of the parameters is called once the bundle is in and the movie runs,
+// and also when the bundle fails to load (traced), so that the overlay fades and the skip
+// button leads on. After removeAll, or once the scene is disposed, a late bundle does nothing:
+// no movie, no ready call.
+#include <functional>
+#include <memory>
+
+#include "engine/anim/AnimationBundle.h"
+#include "engine/display/Container.h"
+#include "game/view/locations/LocationParams.h"
+#include "game/view/locations/ScenarioAnimation.h"
+
+namespace game {
+
+class IntroMovieLocation : public engine::Container {
+ public:
+  static constexpr const char* SCENARIO_NAME = "introMovie";
+
+  // params: {bundlePath, animationDataName, callback}; starts loading the bundle.
+  explicit IntroMovieLocation(LocationParams params);
+
+  void onFinishedGame(std::function<void()> hook) { m_onFinishedGame = std::move(hook); }
+  void removeAll();
+  void dispose() override;
+
+  ScenarioAnimation* movieAnimation() const { return m_movieAnimation.get(); }
+  const engine::AnimationBundlePtr& animationBundle() const { return m_animationBundle; }
+  bool isFinished() const { return m_isFinished; }
+
+ private:
+  void loadAnimationBundle();
+  void onLoadedBundle(engine::AnimationBundlePtr bundle);
+  void addAnimalsAnimations();
+  void onFinishedGameHandler(const std::string& key);
+
+  LocationParams m_params;
+  engine::AnimationBundlePtr m_animationBundle;
+  ScenarioAnimationPtr m_movieAnimation;
+  std::function<void()> m_onFinishedGame;
+  bool m_isFinished = false;
+  bool m_isRemoved = false;
+};
+
+using IntroMovieLocationPtr = std::shared_ptr<IntroMovieLocation>;
+
+}  // namespace game
