@@ -179,7 +179,7 @@ void Renderer::tile(const std::vector<SDL_Vertex>& vertices, const std::vector<i
 
 void Renderer::renderFrame(const DisplayObject& root, std::uint32_t clearRgb) {
   buildDrawList(root, m_list);
-  submit(m_list, clearRgb);
+  if (m_rasterizes) submit(m_list, clearRgb);
 }
 
 SDL_Surface* Renderer::readPixels() const {

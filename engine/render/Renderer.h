@@ -30,6 +30,9 @@ class Renderer {
 
   // Clears to the colour, draws the tree, and presents (window) or finishes the surface.
   void renderFrame(const DisplayObject& root, std::uint32_t clearRgb);
+  // Off: renderFrame builds the draw list but hands nothing to SDL (headless runs that read
+  // no pixels).
+  void setRasterizes(bool rasterizes) { m_rasterizes = rasterizes; }
   // The two halves, for benchmarks: build the draw list, then hand it to SDL.
   void buildDrawList(const DisplayObject& root, DrawList& list) const;
   void submit(const DrawList& list, std::uint32_t clearRgb);
@@ -52,6 +55,7 @@ class Renderer {
   SDL_Renderer* m_renderer = nullptr;
   SDL_Surface* m_target = nullptr;  // offscreen only
   bool m_releasePixels = false;     // drop CPU copies of textures after upload (window)
+  bool m_rasterizes = true;
   bool m_premultiplied = false;  // custom blend modes accepted: textures and vertices premultiplied
   SDL_BlendMode m_normalBlend = SDL_BLENDMODE_BLEND;
   SDL_BlendMode m_screenBlend = SDL_BLENDMODE_ADD;

@@ -106,6 +106,7 @@ bool Runtime::openWindow(const RuntimeOptions& options) {
 
 bool Runtime::openOffscreen(const RuntimeOptions& options) {
   m_renderer = Renderer::createOffscreen(options.width, options.height, /*releasePixels=*/true);
+  if (m_renderer) m_renderer->setRasterizes(options.rasterizes);
   m_drawingWidth = options.width;
   m_drawingHeight = options.height;
   return m_renderer != nullptr;

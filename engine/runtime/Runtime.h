@@ -39,6 +39,9 @@ struct RuntimeOptions {
   int width = 1280;
   int height = 720;
   bool headless = false;  // an offscreen surface instead of a window
+  // Headless: whether frames are rasterized into the surface. Runs that read no pixels (most
+  // tests) still build every frame's draw list but leave the slow software fill out.
+  bool rasterizes = true;
   // Null: the system clock. A ManualTimeSource is also stepped by runFrames().
   std::shared_ptr<TimeSource> timeSource;
   // Empty: the executable's folder, and the user's private folder for the app.

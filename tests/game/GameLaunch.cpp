@@ -19,13 +19,14 @@ namespace game::support {
 
 GameLaunch::~GameLaunch() { shutDown(); }
 
-void GameLaunch::launch(int width, int height) {
+void GameLaunch::launch(int width, int height, bool rasterizes) {
   shutDown();
   resetServices(m_storage.path());
   AppBuilder::reset();
   VoiceCheck::reset();
   engine::RuntimeOptions options;
   options.headless = true;
+  options.rasterizes = rasterizes;
   options.width = width;
   options.height = height;
   options.timeSource = m_clock;
@@ -75,13 +76,16 @@ void GameLaunch::runFrames(int frames) {
   for (int i = 0; i < frames; ++i) frame();
 }
 
-bool GameLaunch::runUntilOverlayGone(int maxFrames) {
-  return runUntil(
-      [&] {
-        engine::DisplayObject* overlay = rawView("preloadingScreen");
-        return overlay && !overlay->visible() && !GameGlobs::isAllTouchEventsDisabled();
-      },
-      maxFrames);
+void GameLaunch::runMsInFramesOf(int milliseconds, int frameMs) {
+  for (int elapsed = 0; elapsed < milliseconds; elapsed += frameMs) {
+    m_runtime->runFrames(1, static_cast<std::uint64_t>(frameMs));
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+  }
+}
+
+bool GameLaunch::isOverlayGone() const {
+  engine::DisplayObject* overlay = rawView("preloadingScreen");
+  return overlay && !overlay->visible() && !GameGlobs::isAllTouchEventsDisabled();
 }
 
 void GameLaunch::tap(engine::Point p) {

@@ -33,13 +33,15 @@ class GameLaunch {
   GameLaunch& operator=(const GameLaunch&) = delete;
 
   // Starts the real game at that size with fresh services and an empty private storage.
-  void launch(int width, int height);
+  // Frames are not rasterized unless a test reads pixels.
+  void launch(int width, int height, bool rasterizes = false);
   // Launches and runs until the main menu is built and the overlay's first fade is over, with
   // the connection notice dismissed: touches reach the menu.
   bool launchToMainMenu(int width = 1920, int height = 1080);
   void shutDown();
 
   engine::Runtime& runtime() { return *m_runtime; }
+  const std::filesystem::path& storagePath() const { return m_storage.path(); }
   PellowinMobileAndroidRelease& entry() { return *m_entry; }
   GameView* root() const;  // nullptr before the view root exists
   Model& model() const;
@@ -64,8 +66,11 @@ class GameLaunch {
   void frame();
   void runFrames(int frames);
   void runMs(int milliseconds) { runFrames((milliseconds + FRAME_MS - 1) / FRAME_MS); }
-  // Runs until the transition overlay is hidden and touches pass again.
-  bool runUntilOverlayGone(int maxFrames = 3000);
+  // Long waits in frames of frameMs: fewer frames for the same game time.
+  void runMsInFramesOf(int milliseconds, int frameMs);
+  // The transition overlay is hidden and touches pass again.
+  bool isOverlayGone() const;
+  bool runUntilOverlayGone(int maxFrames = 3000) { return runUntil([&] { return isOverlayGone(); }, maxFrames); }
 
   // A tap: down in one frame, up in the next.
   void tap(engine::Point stagePoint);
