@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kWidth = static_cast<int>(art::CANVAS.x1), kHeight = static_cast<int>(art::CANVAS.y1);
 
-std::size_t at(int x, int y) { return std::size_t(y) * kWidth + x; }
-
 // The whole design canvas drawn afresh, as artgen draws the background picture.
 cairo_surface_t* drawCanvas(cairo_format_t format, const std::function<void(cairo_t*)>& draw) {
   cairo_surface_t* surface = cairo_image_surface_create(format, kWidth, kHeight);
@@ -22,49 +20,58 @@ cairo_surface_t* drawCanvas(cairo_format_t format, const std::function<void(cair
   return surface;
 }
 
-// Whether each canvas pixel lies within kMargin of one that the sleeper touches at all.
-std::vector<bool> footprint(const std::string& animal) {
+// The pixels within kMargin of one that the sleeper touches at all, in the box around them.
+struct Footprint {
+  int x = 0, y = 0, width = 0, height = 0;
+  std::vector<unsigned char> covered;  // row after row over the box
+  bool at(int u, int v) const { return covered[std::size_t(v) * width + u]; }
+};
+
+Footprint footprint(const std::string& animal) {
   cairo_surface_t* ink = drawCanvas(CAIRO_FORMAT_A8, [&](cairo_t* cr) { art::choiceSleeper(cr, animal); });
   const unsigned char* data = cairo_image_surface_get_data(ink);
   const int stride = cairo_image_surface_get_stride(ink);
-  constexpr int r = ChoicePatch::kMargin;
-  std::vector<bool> across(at(0, kHeight)), grown(across.size());
+  int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x)
-      if (data[y * stride + x])
-        for (int k = std::max(0, x - r); k <= std::min(kWidth - 1, x + r); ++k) across[at(k, y)] = true;
+      if (data[y * stride + x]) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  Footprint f;
+  if (x1 >= 0) {
+    constexpr int r = ChoicePatch::kMargin;
+    f.x = std::max(0, x0 - r), f.y = std::max(0, y0 - r);
+    f.width = std::min(kWidth - 1, x1 + r) - f.x + 1, f.height = std::min(kHeight - 1, y1 + r) - f.y + 1;
+    // A square of 2 r + 1 pixels around every touched one.
+    f.covered.resize(std::size_t(f.width) * f.height);
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) {
+        if (!data[y * stride + x]) continue;
+        for (int v = std::max(0, y - r - f.y); v <= std::min(f.height - 1, y + r - f.y); ++v)
+          for (int u = std::max(0, x - r - f.x); u <= std::min(f.width - 1, x + r - f.x); ++u)
+            f.covered[std::size_t(v) * f.width + u] = 1;
+      }
+  }
   cairo_surface_destroy(ink);
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x)
-      if (across[at(x, y)])
-        for (int k = std::max(0, y - r); k <= std::min(kHeight - 1, y + r); ++k) grown[at(x, k)] = true;
-  return grown;
+  return f;
 }
 
 }  // namespace
 
 ChoicePatch choicePatch(const std::string& animal) {
-  const std::vector<bool> covered = footprint(animal);
-  int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x)
-      if (covered[at(x, y)]) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-  if (x1 < 0) return {};
-
+  const Footprint f = footprint(animal);
+  if (f.covered.empty()) return {};
   ChoicePatch patch;
-  patch.x = x0, patch.y = y0, patch.width = x1 - x0 + 1, patch.height = y1 - y0 + 1;
+  patch.x = f.x, patch.y = f.y, patch.width = f.width, patch.height = f.height;
   // The whole canvas, unclipped: a clip would change cairo's edge coverage here and there, and
   // the patch must agree with the background to the last pixel.
   cairo_surface_t* map =
       drawCanvas(CAIRO_FORMAT_RGB24, [&](cairo_t* cr) { art::choiceSceneWithout(cr, art::CANVAS, animal); });
   const unsigned char* data = cairo_image_surface_get_data(map);
   const int stride = cairo_image_surface_get_stride(map);
-  patch.pixels.resize(std::size_t(patch.width) * patch.height);
-  for (int y = 0; y < patch.height; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + (patch.y + y) * stride) + patch.x;
-    for (int x = 0; x < patch.width; ++x)
-      if (covered[at(patch.x + x, patch.y + y)])
-        patch.pixels[std::size_t(y) * patch.width + x] = 0xFF000000u | (row[x] & 0xFFFFFFu);
+  patch.pixels.resize(f.covered.size());
+  for (int v = 0; v < f.height; ++v) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + (f.y + v) * stride) + f.x;
+    for (int u = 0; u < f.width; ++u)
+      if (f.at(u, v)) patch.pixels[std::size_t(v) * f.width + u] = 0xFF000000u | (row[u] & 0xFFFFFFu);
   }
   cairo_surface_destroy(map);
   return patch;
