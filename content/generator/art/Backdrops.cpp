@@ -108,6 +108,30 @@ void carrotRow(cairo_t* cr, double x0, double x1, double y) {
   }
 }
 
+// Each animal asleep at its place on the choice map, under the name the choice data gives it;
+// the pig and the cow share "pigCow", and the butterfly sleeps as a caterpillar.
+struct Sleeper {
+  const char* name;
+  Animal animal;
+  double x, y, size;
+  bool mirror;
+};
+const Sleeper CHOICE_SLEEPERS[] = {
+    {"sheep", Animal::Sheep, 765, 752, 170, false},       {"cat", Animal::Cat, 877, 425, 170, false},
+    {"dog", Animal::Dog, 1262, 808, 200, true},           {"hamster", Animal::Hamster, 1260, 604, 160, false},
+    {"pecker", Animal::Pecker, 420, 460, 150, false},     {"mouse", Animal::Mouse, 1018, 262, 140, false},
+    {"pigCow", Animal::Cow, 540, 680, 170, false},        {"pigCow", Animal::Pig, 570, 770, 120, false},
+    {"rabbit", Animal::Rabbit, 360, 810, 170, false},     {"ladybug", Animal::Ladybug, 1532, 405, 170, false},
+    {"spider", Animal::Spider, 1354, 192, 150, false},    {"butterfly", Animal::Caterpillar, 607, 945, 200, true},
+    {"frog", Animal::Frog, 912, 985, 200, false},         {"fish", Animal::Fish, 1163, 428, 130, false},
+    {"bee", Animal::Bee, 1510, 880, 170, false},
+};
+
+void drawSleeper(cairo_t* cr, const Sleeper& s) {
+  drawAnimal(cr, s.animal, s.x, s.y, s.size, {true, s.mirror});
+  drawSnore(cr, s.x + s.size * 0.3, s.y - s.size * 0.35, s.size * 0.12);
+}
+
 }  // namespace
 
 void preloaderScene(cairo_t* cr, Area b) {
@@ -135,7 +159,9 @@ void mainMenuScene(cairo_t* cr, Area b) {
   drawAnimal(cr, Animal::Butterfly, 1000, 700, 90, {false, false});
 }
 
-void choiceScene(cairo_t* cr, Area b) {
+void choiceScene(cairo_t* cr, Area b) { choiceSceneWithout(cr, b, {}); }
+
+void choiceSceneWithout(cairo_t* cr, Area b, const std::string& awake) {
   Random rnd(31);
   sky(cr, b, 300);
   cloud(cr, 300, 120, 260);
@@ -167,27 +193,13 @@ void choiceScene(cairo_t* cr, Area b) {
   fence(cr, 440, 860, 640, 80);
   flowerMeadow(cr, rnd, b.x0, 300, 900, b.y1 - 20, 8, 18);
   flowerMeadow(cr, rnd, 1660, b.x1, 700, b.y1 - 20, 10, 18);
+  for (const Sleeper& s : CHOICE_SLEEPERS)
+    if (awake != s.name) drawSleeper(cr, s);
+}
 
-  struct Sleeper {
-    Animal animal;
-    double x, y, size;
-    bool mirror;
-  };
-  // Each animal asleep in its zone; the awake loop of the choice bundle is drawn over it.
-  const Sleeper sleepers[] = {
-      {Animal::Sheep, 765, 752, 170, false},   {Animal::Cat, 877, 425, 170, false},
-      {Animal::Dog, 1262, 808, 200, true},     {Animal::Hamster, 1260, 604, 160, false},
-      {Animal::Pecker, 420, 460, 150, false},  {Animal::Mouse, 1018, 262, 140, false},
-      {Animal::Cow, 540, 680, 170, false},     {Animal::Pig, 570, 770, 120, false},
-      {Animal::Rabbit, 360, 810, 170, false},  {Animal::Ladybug, 1532, 405, 170, false},
-      {Animal::Spider, 1354, 192, 150, false}, {Animal::Caterpillar, 607, 945, 200, true},
-      {Animal::Frog, 912, 985, 200, false},    {Animal::Fish, 1163, 428, 130, false},
-      {Animal::Bee, 1510, 880, 170, false},
-  };
-  for (const Sleeper& s : sleepers) {
-    drawAnimal(cr, s.animal, s.x, s.y, s.size, {true, s.mirror});
-    drawSnore(cr, s.x + s.size * 0.3, s.y - s.size * 0.35, s.size * 0.12);
-  }
+void choiceSleeper(cairo_t* cr, const std::string& animal) {
+  for (const Sleeper& s : CHOICE_SLEEPERS)
+    if (animal == s.name) drawSleeper(cr, s);
 }
 
 void languageScene(cairo_t* cr, Area b) {

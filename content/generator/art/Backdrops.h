@@ -17,7 +17,13 @@ inline constexpr Area CANVAS{0, 0, 1920, 1080};
 
 void preloaderScene(cairo_t* cr, Area b);
 void mainMenuScene(cairo_t* cr, Area b);
+// The choice map, every animal asleep at its place ("choiceAnimalsBG").
 void choiceScene(cairo_t* cr, Area b);
+// The same map without the sleeper of one animal (a name of the choice data: "pigCow" is the cow
+// and the pig, "butterfly" the caterpillar), and that sleeper alone with its snore, as the map
+// draws it. The choice bundle lays the first under each awake loop so the sleeper never shows.
+void choiceSceneWithout(cairo_t* cr, Area b, const std::string& awake);
+void choiceSleeper(cairo_t* cr, const std::string& animal);
 void languageScene(cairo_t* cr, Area b);
 void marketScene(cairo_t* cr, Area b);
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
+#include "ChoicePatch.h"
 #include "Creatures.h"
 #include "Layout.h"
 #include "Props.h"
@@ -65,8 +67,14 @@ void buildChoiceBundle(const nlohmann::ordered_json& choiceData, BundleFolder& o
       actors.push_back(Layout::fit(out, creature(species, variant), part, 0.95, i % 2 == 1 && n == 3, hovers(species),
                                    prefix, !hovers(species)));
     }
+    // Bottom of every frame: the background without this sleeper, so only the awake one shows.
+    const auto patch = std::make_shared<const ChoicePatch>(choicePatch(animal));
+    const std::string patchRegion = animal + "_mapPatch";
+    if (!patch->empty())
+      out.atlas().add(patchRegion, patch->width, patch->height, [patch](cairo_t* cr) { patch->paint(cr); });
     const int mood = index++;
     out.addTimeline(timeline, film(60, true, [&, mood](TimelineWriter& w, const Beat& b) {
+      if (!patch->empty()) w.add({w.part(patchRegion, 0, 0), double(patch->x), double(patch->y)});
       for (std::size_t i = 0; i < actors.size(); ++i) {
         Beat mine = b;
         mine.t = std::fmod(b.t + 0.3 * i, 1.0);

@@ -8,7 +8,8 @@
 namespace bundlegen {
 
 // One looping timeline per entry of the choice data's animationNames, over the zone whose
-// "name" is that entry's key.
+// "name" is that entry's key. Each frame first lays the choice background without that
+// animal's sleeper over the sleeper's place, so the awake animal is the only one seen.
 void buildChoiceBundle(const nlohmann::ordered_json& choiceData, BundleFolder& out);
 
 // The intro's timeline(s): the animals asleep on the hills at night, the sun rising, and

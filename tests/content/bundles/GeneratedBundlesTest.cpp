@@ -24,37 +24,17 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/display/Container.h"
 #include "engine/render/Renderer.h"
+#include "tests/content/bundles/BundleFiles.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using namespace bundletest;
 
 namespace {
 
-const std::string kData = std::string(PELLOWIN_SOURCE_DIR) + "/content/data/assets/data";
-const std::string kAssets = std::string(PELLOWIN_APP_DIR) + "/androidAssets";
 const std::vector<std::string> kAnimals = {"bee",     "butterfly", "cat",    "dog",    "fish",   "frog",  "hamster",
                                            "ladybug", "mouse",     "pecker", "pigCow", "rabbit", "sheep", "spider"};
-
-json readJson(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return json::parse(in, nullptr, false);
-}
-
-std::string dataFileOf(const std::string& bundle) {
-  if (bundle == "choiceMenu") return kData + "/choiceAnimalsData.json";
-  if (bundle == "introMovie") return kData + "/introMovieData.json";
-  return kData + "/" + bundle + "Data.json";
-}
-
-// step key → timeline, the non-empty entries of the bundle's data file.
-std::map<std::string, std::string> wantedTimelines(const std::string& bundle) {
-  std::map<std::string, std::string> wanted;
-  const json data = readJson(dataFileOf(bundle));
-  for (const auto& [key, value] : data["animationNames"].items())
-    if (!value.get<std::string>().empty()) wanted[key] = value.get<std::string>();
-  return wanted;
-}
 
 std::vector<std::string> allBundles() {
   std::vector<std::string> names = kAnimals;
@@ -63,10 +43,6 @@ std::vector<std::string> allBundles() {
   return names;
 }
 
-struct Rect {
-  double x = 0, y = 0, w = 0, h = 0;
-};
-
 Rect zoneOf(const json& data, const std::string& field, const std::string& value) {
   for (const auto& z : data["touchObjects"])
     if (z.value(field, "") == value)
@@ -74,49 +50,6 @@ Rect zoneOf(const json& data, const std::string& field, const std::string& value
               std::stod(z["width"].get<std::string>()), std::stod(z["height"].get<std::string>())};
   return {};
 }
-
-// The corners of each drawn row of a frame, from the atlas sizes and the part pivots.
-class Frames {
- public:
-  explicit Frames(const std::string& folder) {
-    const json atlas = readJson(folder + "/parts.atlas.json");
-    for (const auto& r : atlas["regions"])
-      m_sizes[r["name"].get<std::string>()] = {r["width"].get<double>(), r["height"].get<double>()};
-    m_folder = folder;
-  }
-  json timeline(const std::string& name) const { return readJson(m_folder + "/" + name + ".timeline.json"); }
-
-  // Bounding box of one row in design pixels.
-  Rect box(const json& t, const json& row) const {
-    const json& part = t["parts"][row[0].get<int>()];
-    const auto [w, h] = m_sizes.at(part["region"].get<std::string>());
-    const double px = part["pivot"][0], py = part["pivot"][1];
-    const double sx = row[3], sy = row[4], rot = row[5].get<double>() * std::numbers::pi / 180;
-    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
-    for (double cx : {-px, w - px})
-      for (double cy : {-py, h - py}) {
-        const double x = cx * sx, y = cy * sy;
-        const double X = row[1].get<double>() + x * std::cos(rot) - y * std::sin(rot);
-        const double Y = row[2].get<double>() + x * std::sin(rot) + y * std::cos(rot);
-        minX = std::min(minX, X), maxX = std::max(maxX, X), minY = std::min(minY, Y), maxY = std::max(maxY, Y);
-      }
-    return {minX, minY, maxX - minX, maxY - minY};
-  }
-  Rect unionOf(const json& t, const json& frame) const {
-    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
-    for (const auto& row : frame) {
-      if (row[6].get<double>() <= 0) continue;
-      const Rect b = box(t, row);
-      minX = std::min(minX, b.x), minY = std::min(minY, b.y);
-      maxX = std::max(maxX, b.x + b.w), maxY = std::max(maxY, b.y + b.h);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-  }
-
- private:
-  std::string m_folder;
-  std::map<std::string, std::pair<double, double>> m_sizes;
-};
 
 struct Loaded {
   engine::AnimationBundlePtr bundle;
@@ -212,7 +145,8 @@ TEST_P(LocationBundle, WalksAndExitsEndWithEveryPartOffTheCanvas) {
 }
 
 // The animal is drawn where its zone is: the centre of everything its first sleep frame draws
-// lies in its "animal" zone; on the choice screen each loop's centre lies in its zone.
+// lies in its "animal" zone; on the choice screen the centre of each loop's awake animal (the
+// rows above its map patch) lies in its zone.
 TEST_P(ZonedBundle, DrawsTheAnimalOverItsZone) {
   Frames frames(folder());
   const json data = readJson(dataFileOf(GetParam()));
@@ -227,7 +161,9 @@ TEST_P(ZonedBundle, DrawsTheAnimalOverItsZone) {
     Rect zoneBox = zone;
     if (GetParam() == "pigCow") zoneBox.w = zoneOf(data, "type", "animalPig").x + 360 - zone.x;  // both animals
     if (GetParam() == "fish") zoneBox.w = 1420 - zone.x, zoneBox.h = 700 - zone.y;                // three fish
-    const Rect drawn = frames.unionOf(t, t["frames"][0]);
+    json first = t["frames"][0];
+    if (GetParam() == "choiceMenu") first.erase(first.begin());  // the map patch under the animal
+    const Rect drawn = frames.unionOf(t, first);
     const double cx = drawn.x + drawn.w / 2, cy = drawn.y + drawn.h / 2;
     EXPECT_TRUE(cx > zoneBox.x && cx < zoneBox.x + zoneBox.w && cy > zoneBox.y && cy < zoneBox.y + zoneBox.h)
         << name << " drawn around " << cx << ", " << cy;
