@@ -38,8 +38,8 @@ void GameLaunch::launch(int width, int height, bool rasterizes) {
   VoiceCheck::hooks().playSound = [this](const std::string& name) { clicks.push_back(name); };
 }
 
-bool GameLaunch::launchToMainMenu(int width, int height) {
-  launch(width, height);
+bool GameLaunch::launchToMainMenu(int width, int height, bool rasterizes) {
+  launch(width, height, rasterizes);
   if (!runUntil([&] { return viewsBuilt(); })) return false;
   // No voice server here: the start-up check shows the connection notice over the menu.
   screenModel("connectionControlScreen")->setState("idle");

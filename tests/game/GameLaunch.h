@@ -33,11 +33,12 @@ class GameLaunch {
   GameLaunch& operator=(const GameLaunch&) = delete;
 
   // Starts the real game at that size with fresh services and an empty private storage.
-  // Frames are not rasterized unless a test reads pixels.
-  void launch(int width, int height, bool rasterizes = false);
+  // Without rasterizing, frames cost little wall time, so worker-thread loads span more frames:
+  // only tests that wait on conditions, never on frame counts, should turn it off.
+  void launch(int width, int height, bool rasterizes = true);
   // Launches and runs until the main menu is built and the overlay's first fade is over, with
   // the connection notice dismissed: touches reach the menu.
-  bool launchToMainMenu(int width = 1920, int height = 1080);
+  bool launchToMainMenu(int width = 1920, int height = 1080, bool rasterizes = true);
   void shutDown();
 
   engine::Runtime& runtime() { return *m_runtime; }

@@ -71,7 +71,7 @@ struct PlayThrough : ::testing::Test {
 }  // namespace
 
 TEST_F(PlayThrough, EightAnimalsFromPlayToTheirWalkAndBackOnTheMapAwake) {
-  ASSERT_TRUE(game.launchToMainMenu(960, 540));
+  ASSERT_TRUE(game.launchToMainMenu(960, 540, /*rasterizes=*/false));  // it waits on states, not frame counts
 
   game.tapDesign(610, 560);  // PLAY
   ASSERT_TRUE(game.runUntil([&] { return isShown("introMovieScreen") && game.isOverlayGone(); }));
