@@ -12,4 +12,11 @@ void reclaimUnusedMemory() {
 #endif
 }
 
+void keepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+  constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+#endif
+}
+
 }  // namespace engine

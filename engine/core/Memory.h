@@ -5,4 +5,10 @@ namespace engine {
 
 void reclaimUnusedMemory();
 
+// Large blocks (decoded pictures, sounds, atlas pages) get mappings of their own, which go back
+// to the system when freed. Without it the C library raises its mapping threshold after the
+// first large frees and serves later pictures from its heaps, which keep the pages: every new
+// screen's assets then added to the resident size for good.
+void keepLargeBlocksMapped();
+
 }  // namespace engine

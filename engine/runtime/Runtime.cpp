@@ -1,3 +1,4 @@
+#include "engine/core/Memory.h"
 #include "engine/runtime/Runtime.h"
 
 #include <cctype>
@@ -60,6 +61,7 @@ Runtime::Runtime(RuntimeOptions options)
     options.width = DEFAULT_WIDTH;
     options.height = DEFAULT_HEIGHT;
   }
+  keepLargeBlocksMapped();  // before any picture is decoded
   SdlInput::disableSyntheticEvents();
   if (SDL_InitSubSystem(subsystemsFor(m_headless)) == 0)
     m_sdlUp = true;

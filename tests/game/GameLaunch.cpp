@@ -27,6 +27,7 @@ void GameLaunch::launch(int width, int height, bool rasterizes) {
   engine::RuntimeOptions options;
   options.headless = true;
   options.rasterizes = rasterizes;
+  m_rasterizes = rasterizes;
   options.width = width;
   options.height = height;
   options.timeSource = m_clock;
@@ -40,10 +41,11 @@ void GameLaunch::launch(int width, int height, bool rasterizes) {
 
 bool GameLaunch::launchToMainMenu(int width, int height, bool rasterizes) {
   launch(width, height, rasterizes);
-  if (!runUntil([&] { return viewsBuilt(); })) return false;
+  if (!runUntil([&] { return viewsBuilt(); }, loadFrameCap())) return false;
   // No voice server here: the start-up check shows the connection notice over the menu.
   screenModel("connectionControlScreen")->setState("idle");
-  if (!runUntil([&] { return view<ScreenBase>("mainMenuScreen") && view<ScreenBase>("mainMenuScreen")->isBuilt(); }))
+  if (!runUntil([&] { return view<ScreenBase>("mainMenuScreen") && view<ScreenBase>("mainMenuScreen")->isBuilt(); },
+                loadFrameCap()))
     return false;
   return runUntilOverlayGone();
 }

@@ -54,6 +54,9 @@ class GameLaunch {
   }
   bool viewsBuilt() const;
 
+  // A frame cap for waits that span a load on the worker threads: frames that are not
+  // rasterized cost almost no wall time, so they need many more.
+  int loadFrameCap() const { return m_rasterizes ? 3000 : 200000; }
   // Runs frames of FRAME_MS until the condition holds (false after the cap).
   template <class Condition>
   bool runUntil(Condition condition, int maxFrames = 3000) {
@@ -71,7 +74,7 @@ class GameLaunch {
   void runMsInFramesOf(int milliseconds, int frameMs);
   // The transition overlay is hidden and touches pass again.
   bool isOverlayGone() const;
-  bool runUntilOverlayGone(int maxFrames = 3000) { return runUntil([&] { return isOverlayGone(); }, maxFrames); }
+  bool runUntilOverlayGone() { return runUntil([&] { return isOverlayGone(); }, loadFrameCap()); }
 
   // A tap: down in one frame, up in the next.
   void tap(engine::Point stagePoint);
@@ -83,6 +86,7 @@ class GameLaunch {
   engine::DisplayObject* rawView(const std::string& key) const;
 
   TempFolder m_storage;
+  bool m_rasterizes = true;
   std::shared_ptr<engine::ManualTimeSource> m_clock = std::make_shared<engine::ManualTimeSource>(0);
   std::unique_ptr<engine::Runtime> m_runtime;
   std::unique_ptr<PellowinMobileAndroidRelease> m_entry;

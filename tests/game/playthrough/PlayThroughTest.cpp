@@ -74,9 +74,9 @@ TEST_F(PlayThrough, EightAnimalsFromPlayToTheirWalkAndBackOnTheMapAwake) {
   ASSERT_TRUE(game.launchToMainMenu(960, 540, /*rasterizes=*/false));  // it waits on states, not frame counts
 
   game.tapDesign(610, 560);  // PLAY
-  ASSERT_TRUE(game.runUntil([&] { return isShown("introMovieScreen") && game.isOverlayGone(); }));
+  ASSERT_TRUE(game.runUntil([&] { return isShown("introMovieScreen") && game.isOverlayGone(); }, game.loadFrameCap()));
   // The movie plays to its end and the map follows without the overlay.
-  ASSERT_TRUE(game.runUntil([&] { return choiceIsReady(); }, 4000));
+  ASSERT_TRUE(game.runUntil([&] { return choiceIsReady(); }, game.loadFrameCap()));
   EXPECT_EQ(game.clicks.size(), 1u);  // PLAY's own, none for the movie's end
 
   const std::vector<std::string> eight = {"bee", "butterfly", "cat", "ladybug", "pecker", "pigCow", "rabbit", "sheep"};
@@ -94,11 +94,11 @@ TEST_F(PlayThrough, EightAnimalsFromPlayToTheirWalkAndBackOnTheMapAwake) {
     const double x = std::stod((*zone)["x"].get<std::string>()) + std::stod((*zone)["width"].get<std::string>()) / 2;
     const double y = std::stod((*zone)["y"].get<std::string>()) + std::stod((*zone)["height"].get<std::string>()) / 2;
     game.tapDesign(x, y);
-    ASSERT_TRUE(game.runUntil([&] { return isShown(row->names.modelKey) && game.isOverlayGone(); }));
+    ASSERT_TRUE(game.runUntil([&] { return isShown(row->names.modelKey) && game.isOverlayGone(); }, game.loadFrameCap()));
 
     ASSERT_TRUE(playAnimal(*row));
     // The walk ends the visit: back on the map through the overlay.
-    ASSERT_TRUE(game.runUntil([&] { return choiceIsReady(); }, 4000));
+    ASSERT_TRUE(game.runUntil([&] { return choiceIsReady(); }, game.loadFrameCap()));
     EXPECT_EQ(game.screenModel(row->names.modelKey)->state(), "hide");
     const std::vector<std::string>& completed = choice()->elements()->locationsStates.completedLocations;
     EXPECT_EQ(std::count(completed.begin(), completed.end(), name), 1);
@@ -108,7 +108,8 @@ TEST_F(PlayThrough, EightAnimalsFromPlayToTheirWalkAndBackOnTheMapAwake) {
   const LocationStates states = LocationsDataController::locationStates();
   EXPECT_EQ(states.completedLocations.size(), 8u);
   EXPECT_EQ(states.uncompletedLocations.size(), 6u);
-  ASSERT_TRUE(game.runUntil([&] { return choice()->elements()->animalsAnimation->animalsAnimations().size() == 8u; }));
+  ASSERT_TRUE(game.runUntil([&] { return choice()->elements()->animalsAnimation->animalsAnimations().size() == 8u; },
+                            game.loadFrameCap()));
 
   // The progress file holds the default list: completions are not written.
   std::ifstream file(game.storagePath() / "save" / "gamesData.xml", std::ios::binary);
