@@ -4,6 +4,8 @@
 // in the same process would find the first one's memory still held by the allocator); run
 // it several times for a median.
 #include <benchmark/benchmark.h>
+
+#include "ResidentMemory.h"
 #include <sys/resource.h>
 
 #include <unistd.h>
@@ -21,16 +23,6 @@
 #include "game/view/core/AppBuilder.h"
 
 namespace {
-
-// Resident memory now (the process peak also holds the earlier repetitions).
-double residentMegabytes() {
-  long pages = 0, resident = 0;
-  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(f);
-  }
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 void BM_LaunchToViewsBuilt(benchmark::State& state) {
   const auto storage = std::filesystem::temp_directory_path() / "pellowin-launch-bench";
@@ -58,7 +50,7 @@ void BM_LaunchToViewsBuilt(benchmark::State& state) {
         break;
     }
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    state.counters["resident_MB"] = residentMegabytes();
+    state.counters["resident_MB"] = bench::residentMegabytes();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["process_peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

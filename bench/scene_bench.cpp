@@ -7,6 +7,8 @@
 // - one frame of the busiest scene: the frame clock's advance plus building the draw list.
 // One launch per process, as the launch bench: run it several times for medians.
 #include <benchmark/benchmark.h>
+
+#include "ResidentMemory.h"
 #include <unistd.h>
 
 #include <chrono>
@@ -35,15 +37,6 @@
 #include "game/view/core/GameView.h"
 
 namespace {
-
-double residentMegabytes() {
-  long pages = 0, resident = 0;
-  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(f);
-  }
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 using Clock = std::chrono::steady_clock;
 
@@ -122,9 +115,9 @@ void BM_EnterScene(benchmark::State& state) {
     const double ms = g.show(row.names.modelKey);
     state.SetIterationTime(ms / 1000.0);
     g.runFrames(3);
-    state.counters["resident_MB"] = residentMegabytes();
+    state.counters["resident_MB"] = bench::residentMegabytes();
     engine::reclaimUnusedMemory();
-    state.counters["trimmed_MB"] = residentMegabytes();
+    state.counters["trimmed_MB"] = bench::residentMegabytes();
     g.hide(row.names.modelKey);
   }
 }
@@ -143,7 +136,7 @@ void BM_ThreeRoundsOfVisits(benchmark::State& state) {
         g.hide(row.names.modelKey);
       }
       g.runFrames(3);
-      rounds.push_back(residentMegabytes());
+      rounds.push_back(bench::residentMegabytes());
     }
     state.counters["round1_MB"] = rounds[0];
     state.counters["round3_MB"] = rounds[2];
