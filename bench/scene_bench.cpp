@@ -18,7 +18,6 @@
 #include <thread>
 
 #include "engine/core/MainThreadQueue.h"
-#include "engine/core/Memory.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
@@ -116,8 +115,6 @@ void BM_EnterScene(benchmark::State& state) {
     state.SetIterationTime(ms / 1000.0);
     g.runFrames(3);
     state.counters["resident_MB"] = bench::residentMegabytes();
-    engine::reclaimUnusedMemory();
-    state.counters["trimmed_MB"] = bench::residentMegabytes();
     g.hide(row.names.modelKey);
   }
 }

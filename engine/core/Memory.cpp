@@ -1,5 +1,7 @@
 #include "engine/core/Memory.h"
 
+#include <cstdlib>  // defines __GLIBC__ on the C library that has the calls below
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
