@@ -36,10 +36,16 @@ struct IntroMovie : ::testing::Test {
 }  // namespace
 
 TEST_F(IntroMovie, PlaysOverItsSoundWithTheMenuMusicSilent) {
-  startMovie();
+  ASSERT_TRUE(game.launchToMainMenu(960, 540));
+  game.tapDesign(610, 560);
+  // The sound starts as the screen builds, under the overlay, while the movie's bundle loads
+  // (checked there: on a busy machine the load may outlast the sound).
+  ASSERT_TRUE(game.runUntil([&] { return intro()->elements() != nullptr; }));
   EXPECT_TRUE(SoundProcessor::isSoundPlaying(IntroMovieScreen::INTRO_SOUND));
   EXPECT_FALSE(SoundProcessor::isSoundPlaying("backgroundSound"));  // the menu had it looping
   EXPECT_FALSE(SoundProcessor::isSoundPlaying("defaultBackgroundSound"));
+  ASSERT_TRUE(game.runUntilOverlayGone());
+  ASSERT_NE(intro()->elements()->animalAnimation->movieAnimation(), nullptr);
   EXPECT_EQ(intro()->elements()->animalAnimation->movieAnimation()->animationName(), "video_960");
 }
 
