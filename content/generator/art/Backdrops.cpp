@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "Characters.h"
+#include "Markers.h"
 #include "Paint.h"
 #include "Scenery.h"
 
@@ -260,6 +261,7 @@ void beeMeadow(cairo_t* cr, Area b) {
   tree(cr, 1620, 800, 360, 230, rgb(0x4FB044));
   line(cr, 1600, 320, 1420, 300, rgb(0xA86B3C), 24);
   hive(cr, 1480, 330);
+  alarmClock(cr, 490, 380, 80, Hold::String);
   hills(cr, b.x0, b.x1, 840, b.y1, 40, 1.7, GRASS);
   grassTufts(cr, rnd, b.x0, b.x1, 900, b.y1, 60, GRASS_NEAR);
   for (double x : {140.0, 300.0, 520.0, 1250.0, 1800.0}) stemFlower(cr, x, 1000, rnd.range(160, 240), 38, rgb(0xFF6F91));
@@ -283,6 +285,8 @@ void ladybugGarden(cairo_t* cr, Area b) {
   curve(cr, 640, 1080, 660, 900, 690, 820, 720, 770, rgb(0x3E9A35), 14);
   grassTufts(cr, rnd, b.x0, b.x1, 800, b.y1, 60, GRASS_NEAR);
   for (double x : {420.0, 1420.0, 1600.0, 1780.0}) stemFlower(cr, x, 980, rnd.range(170, 260), 40, rgb(0xFFD23F));
+  signpost(cr, 460, 680, 400, true);
+  alarmClock(cr, 1480, 340, 75, Hold::Post, 700);
   flowerMeadow(cr, rnd, b.x0, b.x1, 900, b.y1 - 10, 28, 22);
 }
 
@@ -294,6 +298,7 @@ void spiderSunnyScene(cairo_t* cr, Area b) {
   spiderWeb(cr, 970, 610, 250);
   line(cr, 970, 330, 970, 360, rgb(0xFFFFFF, 0.9), 3);
   flowerMeadow(cr, rnd, b.x0, b.x1, 860, b.y1 - 10, 36, 22);
+  alarmClock(cr, 500, 720, 75, Hold::Post, 880);
   for (int i = 0; i < 6; ++i) {
     starPath(cr, rnd.range(200, 1800), rnd.range(700, 900), 14, 6, 4);
     fill(cr, rgb(0xFFFFFF, 0.8));
@@ -308,6 +313,7 @@ void animalScene(cairo_t* cr, const std::string& animal, Area b) {
     window(cr, 1330, 170, 270, 250, false);
     picture(cr, 760, 130, 240, 180, rgb(0xFFB347));
     rug(cr, 970, 880, 420, 110, rgb(0x6FB7FF));
+    alarmClock(cr, 1460, 330, 70, Hold::Shelf);
   } else if (animal == "dog") {
     countryside(cr, b, 560, rnd, false);
     house(cr, 1560, 700, 320, 240, rgb(0xFFE3B0), rgb(0x5AA0E0));
@@ -315,6 +321,8 @@ void animalScene(cairo_t* cr, const std::string& animal, Area b) {
     fence(cr, 540, 1500, 690, 120);
     gateway(cr, 240, 530, 690);
     tree(cr, 720, 560, 260, 150);
+    shelf(cr, 576, 860, 186);  // a plank in the crown holds the bowl
+    alarmClock(cr, 1480, 300, 80, Hold::Post, 690);
     grassTufts(cr, rnd, b.x0, b.x1, 760, b.y1, 60, GRASS_NEAR);
   } else if (animal == "fish") {
     skyGradient(cr, b.x0, b.y0, b.x1, b.y1, rgb(0x3FB6F2), rgb(0x1565A8));
@@ -329,6 +337,9 @@ void animalScene(cairo_t* cr, const std::string& animal, Area b) {
     rock(cr, 380, 990, 120, 70);
     rock(cr, 1560, 1000, 150, 80, rgb(0xB8A4C8));
     rock(cr, 1150, 1010, 90, 50);
+    stoneArch(cr, 410, 990, 280, 320);
+    foodTin(cr, 1550, 935, 190);
+    for (double x : {400.0, 960.0, 1540.0}) alarmClock(cr, x, 300, 60, Hold::String);
     bubbles(cr, rnd, b.x0, b.x1, b.y0 + 40, 900, 30);
     for (int i = 0; i < 7; ++i) {
       starPath(cr, rnd.range(100, 1800), rnd.range(1010, 1070), 22, 10, 5);
@@ -351,6 +362,8 @@ void animalScene(cairo_t* cr, const std::string& animal, Area b) {
     lilyPad(cr, 1500, 560, 90, false);
     reeds(cr, 80, 640, 260);
     reeds(cr, 1860, 700, 280);
+    signpost(cr, 470, 470, 230, true);
+    alarmClock(cr, 1480, 320, 80, Hold::Post, 470);
   } else if (animal == "hamster") {
     room(cr, b.x0, b.y0, b.x1, b.y1, 720, rgb(0xFFF1B8), rgb(0xFFE08A), rgb(0xE9C58A));
     for (int i = 0; i < 400; ++i) {
@@ -361,6 +374,8 @@ void animalScene(cairo_t* cr, const std::string& animal, Area b) {
     window(cr, 1480, 150, 240, 200, false);
     // a bowl of seeds and a little hut in the corners
     house(cr, 1700, 700, 180, 110, rgb(0xC98A52), rgb(0xE8594A));
+    shelf(cr, 1190, 1430, 610);  // the brush lies ready above it
+    alarmClock(cr, 1530, 210, 60, Hold::Shelf);
   } else if (animal == "mouse") {
     room(cr, b.x0, b.y0, b.x1, b.y1, 760, rgb(0xD7E8FF), rgb(0xBCD6FF), rgb(0xC98A52));
     mouseHole(cr, 410, 760, 240);
@@ -368,6 +383,7 @@ void animalScene(cairo_t* cr, const std::string& animal, Area b) {
     window(cr, 1380, 160, 260, 230, false);
     picture(cr, 620, 150, 220, 170, rgb(0xFF8FA8));
     rug(cr, 960, 900, 420, 100, rgb(0xFFB347));
+    alarmClock(cr, 1490, 310, 70, Hold::Shelf);
   } else if (animal == "pecker") {
     sky(cr, b, 500);
     for (double x : {120.0, 400.0, 1500.0, 1800.0}) tree(cr, x, 760, 260, 170, rgb(0x3FA04A));
@@ -385,6 +401,8 @@ void animalScene(cairo_t* cr, const std::string& animal, Area b) {
                                       rgb(0x7E4E2A), 5);
     ellipse(cr, 1020, 760, 26, 36, rgb(0x4A2E1A), 5);
     for (int i = 0; i < 5; ++i) circle(cr, rnd.range(120, 500), rnd.range(300, 600), 18, rgb(0xE83A2F), 4);
+    signpost(cr, 430, 850, 520, true);
+    alarmClock(cr, 1500, 280, 70, Hold::Shelf);
   } else if (animal == "pigCow") {
     countryside(cr, b, 520, rnd, false);
     barn(cr, 300, 700, 420, 380);
@@ -392,19 +410,24 @@ void animalScene(cairo_t* cr, const std::string& animal, Area b) {
     ellipse(cr, 1180, 800, 240, 60, rgb(0x9B6A43), 5);
     ellipse(cr, 1180, 790, 200, 40, rgb(0xB98458), 0);
     haybale(cr, 1800, 900, 200);
+    signpost(cr, 1560, 760, 300, false);
+    alarmClock(cr, 1520, 250, 70, Hold::Post, 720);
   } else if (animal == "rabbit") {
     countryside(cr, b, 540, rnd, false);
     fence(cr, b.x0, 240, 660, 120);
     fence(cr, 600, b.x1, 660, 120);
+    signpost(cr, 430, 680, 300, true);
     ellipse(cr, 430, 690, 150, 40, rgb(0x7A5232), 5);
     carrotRow(cr, 160, 560, 980);
     bush(cr, 1700, 760, 260);
+    alarmClock(cr, 1500, 300, 75, Hold::Post, 660);
     flowerMeadow(cr, rnd, 700, b.x1, 900, b.y1 - 10, 20, 20);
   } else if (animal == "sheep") {
     countryside(cr, b, 520, rnd, false);
     fence(cr, 620, b.x1, 680, 120);
     gateway(cr, 270, 580, 680);
     haybale(cr, 1760, 860, 220);
+    alarmClock(cr, 1520, 250, 70, Hold::Post, 680);
     tree(cr, 120, 700, 220, 150);
     flowerMeadow(cr, rnd, b.x0, b.x1, 880, b.y1 - 10, 30, 20);
   } else if (animal == "spider") {
@@ -420,6 +443,7 @@ void animalScene(cairo_t* cr, const std::string& animal, Area b) {
       const double x = rnd.range(b.x0, b.x1), y = rnd.range(860, b.y1);
       ellipse(cr, x, y, 14, 8, rgb(0x9FC8E8, 0.8), 0);
     }
+    alarmClock(cr, 500, 720, 75, Hold::Post, 880);
   } else if (animal == "butterfly") {
     countryside(cr, b, 560, rnd, false);
     cairo_new_path(cr);
@@ -432,6 +456,7 @@ void animalScene(cairo_t* cr, const std::string& animal, Area b) {
     for (double x : {150.0, 1800.0}) bush(cr, x, 760, 300);
     for (double x : {240.0, 1700.0, 1820.0}) stemFlower(cr, x, 1000, rnd.range(180, 260), 44, rgb(0xFF6F91));
     flowerMeadow(cr, rnd, b.x0, b.x1, 820, b.y1 - 10, 30, 22);
+    alarmClock(cr, 1440, 270, 80, Hold::Post, 720);
   } else {
     countryside(cr, b, 560, rnd);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <cmath>
 
 #include "Creatures.h"
@@ -190,7 +191,9 @@ const AnimalScene::Extra* AnimalScene::thing(const std::string& zoneType) {
   const bool standing = kind != Prop::Brush && kind != Prop::Ball && kind != Prop::Flake;
   const double fill = kind == Prop::Flake ? 0.2 : standing ? 0.8 : 0.7;
   const PuppetSpec spec = prop(kind);
-  return &(m_things[zoneType] = {Layout::fit(*m_out, spec, *z, fill, false, !standing, spec.name, standing), z});
+  // Fish food only shows as it sinks: the scene's tin holds it.
+  return &(m_things[zoneType] = {Layout::fit(*m_out, spec, *z, fill, false, !standing, spec.name, standing), z,
+                                 kind != Prop::Flake});
 }
 
 TimelineWriter AnimalScene::film(int frames, bool cyclic, const Shot& shot) const {
@@ -580,6 +583,18 @@ TimelineWriter AnimalScene::hostClip(const std::string& key, const std::string& 
   const int cheerVariant = plain == "idleSecondTap" ? 1 : variant;
 
   const Extra* stuff = zone.empty() ? nullptr : thing(zone);
+  // The other things of the scene wait at their places, so a child sees what there is to tap;
+  // a thing that shares its zone with the one in play steps aside for it.
+  std::vector<const Extra*> waiting;
+  for (const char* type : {"food", "secondFood", "thirdFood", "care", "play"}) {
+    const Extra* other = thing(type);
+    if (!other || other == stuff || !other->waits) continue;
+    if (stuff && other->zone && stuff->zone && other->zone->x == stuff->zone->x && other->zone->y == stuff->zone->y) continue;
+    const bool sharesDrawn = std::any_of(waiting.begin(), waiting.end(), [&](const Extra* e) {
+      return e->zone && other->zone && e->zone->x == other->zone->x && e->zone->y == other->zone->y;
+    });
+    if (!sharesDrawn) waiting.push_back(other);
+  }
   const std::optional<Zone> spot = zone.empty() ? std::nullopt : m_layout.zone(zone);
   const double tx = spot ? spot->centerX() : first.x;
   const double ty = spot ? spot->y + spot->height * 0.35 : first.y;
@@ -588,7 +603,8 @@ TimelineWriter AnimalScene::hostClip(const std::string& key, const std::string& 
   const bool friendNear = m_animal == "ladybug" && (contains(base, "WithLadybug") || plain == "walk" || plain == "abilityToWalk");
   const bool catNear = m_animal == "dog" && (withCat || plain == "abilityToWalk");
 
-  return film(frames, cyclic, [&, act, plain, cheerVariant, tx, ty, stuff, frogMeal](TimelineWriter& w, const Beat& b) {
+  return film(frames, cyclic, [&, act, plain, cheerVariant, tx, ty, stuff, frogMeal, waiting](TimelineWriter& w, const Beat& b) {
+    for (const Extra* e : waiting) e->actor.puppet->draw(w, motion::rest(e->actor, false));
     // Below the animal: its food, care or play thing.
     if (stuff && !frogMeal) {
       const Actor& s = stuff->actor;

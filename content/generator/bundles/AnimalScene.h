@@ -31,6 +31,7 @@ class AnimalScene {
   struct Extra {  // a thing drawn with the animal: a food, a toy, a companion
     Actor actor;
     std::optional<Zone> zone;
+    bool waits = true;  // drawn at rest in the clips about other things
   };
 
   void cast(BundleFolder& out);

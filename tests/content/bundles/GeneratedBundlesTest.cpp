@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -119,6 +120,21 @@ TEST_P(GeneratedBundle, EveryClipChangesBetweenItsFirstAndMiddleFrame) {
   }
 }
 
+// The rows of a frame that every frame of the timeline draws just so: the things waiting at
+// their places while the animal moves.
+bool isStill(const json& t, const json& row) {
+  for (const json& frame : t["frames"])
+    if (std::find(frame.begin(), frame.end(), row) == frame.end()) return false;
+  return true;
+}
+
+json movingRows(const json& t, const json& frame) {
+  json rows = json::array();
+  for (const json& row : frame)
+    if (!isStill(t, row)) rows.push_back(row);
+  return rows;
+}
+
 // The location bundles, and those that draw over the design canvas's zones.
 class LocationBundle : public GeneratedBundle {};
 class ZonedBundle : public GeneratedBundle {};
@@ -134,7 +150,7 @@ TEST_P(LocationBundle, WalksAndExitsEndWithEveryPartOffTheCanvas) {
     const json t = frames.timeline(name);
     const json& last = t["frames"].back();
     EXPECT_FALSE(last.empty()) << name;
-    for (const auto& row : last) {
+    for (const auto& row : movingRows(t, last)) {
       const Rect b = frames.box(t, row);
       const bool off = b.x + b.w < 0 || b.x > 1920 || b.y + b.h < 0 || b.y > 1080;
       EXPECT_TRUE(off) << name << ": part " << row[0] << " still at " << b.x << ", " << b.y << " (" << b.w << " × "
@@ -163,7 +179,7 @@ TEST_P(ZonedBundle, DrawsTheAnimalOverItsZone) {
     if (GetParam() == "fish") zoneBox.w = 1420 - zone.x, zoneBox.h = 700 - zone.y;                // three fish
     json first = t["frames"][0];
     if (GetParam() == "choiceMenu") first.erase(first.begin());  // the map patch under the animal
-    const Rect drawn = frames.unionOf(t, first);
+    const Rect drawn = frames.unionOf(t, movingRows(t, first));
     const double cx = drawn.x + drawn.w / 2, cy = drawn.y + drawn.h / 2;
     EXPECT_TRUE(cx > zoneBox.x && cx < zoneBox.x + zoneBox.w && cy > zoneBox.y && cy < zoneBox.y + zoneBox.h)
         << name << " drawn around " << cx << ", " << cy;
