@@ -1,0 +1,20 @@
+# Sourced by the window scripts: starts Xvfb on a free display and the game in a window on it,
+# with a private storage folder of its own; everything goes when the script exits. Sets
+# `window`, X and Y (the window's origin), `game_pid` and `storage`.
+# Usage: start_game_window <game executable>
+start_game_window() {
+  local game=$1
+  display=":$((90 + RANDOM % 400))"
+  storage=$(mktemp -d)
+  Xvfb "$display" -screen 0 1400x900x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill "$game_pid" "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$storage"' EXIT
+  for _ in $(seq 50); do DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+  export DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$storage
+  "$game" >"$storage/game.log" 2>&1 &
+  game_pid=$!
+  window=$(timeout 60 xdotool search --sync --name '^Pellowin$' | head -n 1)
+  [ -n "$window" ] || { echo "the game opened no window"; cat "$storage/game.log"; return 1; }
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
