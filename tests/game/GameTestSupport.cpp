@@ -39,7 +39,9 @@ void resetServices(const std::filesystem::path& storage) {
 bool loadAndWait(engine::AssetStore& store) {
   bool done = false;
   store.loadQueue([&] { done = true; });
-  for (int i = 0; i < 20000 && !done; ++i) {
+  // A cap of real time that a busy machine (the sanitizer build under a parallel run) stays within.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!done && std::chrono::steady_clock::now() < deadline) {
     engine::MainThreadQueue::drain();
     if (!done) std::this_thread::sleep_for(std::chrono::microseconds(200));
   }

@@ -16,7 +16,7 @@ using TempFolder = pellowin::testing::TempFolder;
 void resetServices(const std::filesystem::path& storage);
 
 // Loads the store's queue and drains the main thread until it completes; false when it
-// did not complete within a generous number of drains.
+// did not complete within a minute of real time.
 bool loadAndWait(engine::AssetStore& store);
 
 // The installed tree the build generates (assets/data is always there).

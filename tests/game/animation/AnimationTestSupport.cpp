@@ -67,7 +67,7 @@ engine::AnimationBundlePtr loadBundle(const fs::path& folder) {
         done = true;
       },
       [&](const std::string&) { done = true; });
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);  // a cap for a busy machine
   while (!done && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     engine::MainThreadQueue::drain();

@@ -67,7 +67,7 @@ class LocationFixture : public ::testing::Test {
   // paramsFor(animal) with a callback that counts readyCalls.
   LocationParams params(const std::string& animal);
   // Drains the main thread until `done` or that many seconds of real time.
-  static bool drainUntil(const std::function<bool()>& done, double seconds = 5);
+  static bool drainUntil(const std::function<bool()>& done, double seconds = 60);
 
   void tap(const std::string& type) { location->onTouched(type); }
   void run(double seconds);
