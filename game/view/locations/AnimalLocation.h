@@ -69,7 +69,7 @@ class AnimalLocation : public engine::Container {
   bool isAbilityToWalk() const { return m_isAbilityToWalk; }
   bool isAbilityToWalkPlayed() const { return m_isAbilityToWalkPlayed; }
   // The state takes taps (the idle, sleep or ability test of the scene).
-  bool acceptsTaps() const { return isIdleOrSleepStateActive() || isAbilityToWalkStateActive(); }
+  virtual bool acceptsTaps() const { return isIdleOrSleepStateActive() || isAbilityToWalkStateActive(); }
   // The help timer is armed or its hint shows (until the hint's removal).
   bool isUncompletedActionsTimeoutActivated() const { return m_isUncompletedActionsTimeoutActivated; }
   const std::vector<std::string>& completedActions() const { return m_completedActions; }

@@ -1,13 +1,63 @@
 #pragma once
-// The dog's scene on the base rules: its necessary actions are waking and its two meals; the
-// ability clip (a cat comes to the dog) repeats on the base timer until the walk.
+// The dog's scene: seven flowers from its data's "flower" zones, the dog, the last flower (in
+// front of the dog), the hint, bottom to top. A flower tap blooms that flower with the flower
+// sound whatever the dog does; a tap on a blooming flower does nothing, and a flower that has
+// closed blooms again. The two food zones lie on one bowl and act alike: accepted food taps
+// alternate "secondEating" and "eating", starting with "secondEating". The ability clip (a cat
+// comes) plays once; from its end on the with-cat reactions answer the dog's zones and the walk
+// tap leads out. While the ability clip is requested or plays, every tap but a flower's is
+// refused. A flower whose texture sequence is missing or too short for its bloom is left out
+// with a trace; the other flowers keep their zones.
+#include <vector>
+
+#include "game/view/gameComponents/AssetAnimation.h"
 #include "game/view/locations/AnimalLocation.h"
 
 namespace game {
 
 class DogLocation : public AnimalLocation {
  public:
+  static constexpr float FLOWER_FPS = 20;
+  static constexpr const char* FLOWER_BLOOMS_SCENARIO = "flowerBloomsScenario";
+
   explicit DogLocation(LocationParams params);
+
+  void onTouched(const std::string& type) override;
+  void removeAll() override;
+  // The ability state refuses taps here.
+  bool acceptsTaps() const override { return isIdleOrSleepStateActive(); }
+
+  // Read-outs for tests. A flower left out holds nullptr at its place in data order.
+  const std::vector<AssetAnimationPtr>& flowersAnimations() const { return m_flowersAnimations; }
+  int currentFoodId() const { return m_currentFoodId; }
+  bool isFirstEating() const { return m_isFirstEating; }
+  bool isAnimationsWithCatNeeded() const { return m_isAnimationsWithCatNeeded; }
+
+ protected:
+  void onLoadedBundle() override;
+  void animalActiveStatesHandler(const std::string& type) override;
+  void onCurrentAnimationChangedHandler(const std::string& name) override;
+  HelpSpotPtr getHelpObjectParams(const std::string& name) override;
+
+ private:
+  static constexpr const char* EATING_WITH_CAT = "eatingWithCat";
+  static constexpr const char* SECOND_EATING_WITH_CAT = "secondEatingWithCat";
+  static constexpr const char* IDLE_TAP_WITH_CAT = "idleTapWithCat";
+
+  void addFlowersAnimations();
+  // The flower of that zone, or nullptr (traced) when its textures cannot carry the bloom.
+  AssetAnimationPtr addFlower(const TouchZone& zone);
+  void onFlowerTouchedHandler(const std::string& type);
+  void animalActiveStatesWithAbilityToWalkHandler(const std::string& type);
+  void onAbilityToWalkStopped(const std::string& key);
+  // Flips the food alternation; true when this tap gives the second meal.
+  bool isSecondMealNext();
+
+  std::vector<AssetAnimationPtr> m_flowersAnimations;  // in data order, one place per flower zone
+  std::string m_flowerSoundName;
+  int m_currentFoodId = 0;
+  bool m_isFirstEating = false;             // a food tap was accepted before the cat came
+  bool m_isAnimationsWithCatNeeded = false;  // the ability clip has played to its end
 };
 
 }  // namespace game

@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ThinScene, ::testing::ValuesIn(cases()), [](cons
   return std::string(info.param.animal) + std::to_string(info.param.seed);
 });
 
-// The dog plays its own ability clip; the mouse and the hamster are never sent to the visiting
-// cat's: 5000 ms after they may walk, the walk tap works.
+// The mouse and the hamster are never sent to the visiting cat's ability clip: 5000 ms after
+// they may walk, the walk tap works. (The dog's own visit is in DogSceneTest.)
 class ThinVisit : public LocationFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ThinVisit, EndsWithTheWalk) {
@@ -99,14 +99,13 @@ TEST_P(ThinVisit, EndsWithTheWalk) {
   ASSERT_TRUE(doNecessaryActions());
   const double ableAt = stepTimes.back();
   ASSERT_TRUE(walkAway());
-  const bool ownClip = std::string(GetParam()) == "dog";
-  if (!ownClip) EXPECT_NEAR(now(), ableAt + 5.0, 0.011);
+  EXPECT_NEAR(now(), ableAt + 5.0, 0.011);
   ASSERT_TRUE(runUntil([&] { return finishedCalls > 0; }));
   const Log starts = entries('+');
-  EXPECT_EQ(std::count(starts.begin(), starts.end(), "abilityToWalk") > 0, ownClip);
+  EXPECT_EQ(std::count(starts.begin(), starts.end(), "abilityToWalk"), 0);
   EXPECT_EQ(std::count(starts.begin(), starts.end(), "abilityToWalkStartLoop"), 0);
   EXPECT_TRUE(location->isWon());
 }
 
-INSTANTIATE_TEST_SUITE_P(Animals, ThinVisit, ::testing::Values("dog", "hamster", "mouse"),
+INSTANTIATE_TEST_SUITE_P(Animals, ThinVisit, ::testing::Values("hamster", "mouse"),
                          [](const auto& info) { return std::string(info.param); });
