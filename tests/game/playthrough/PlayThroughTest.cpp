@@ -1,8 +1,8 @@
 // A child's play-through of the real game, headless: from PLAY through the intro movie to the
-// choice of animals, then each of the eight animals whose scenes are complete played to its
+// choice of animals, then each of the animals whose scenes are complete played to its
 // walk by following the hints, as a child follows the sparkles: asleep the wake spot, awake the
 // spot of an action not done yet, once the animal may walk the walk spot. Every tap is a real
-// touch at a design point of the data files. Back on the choice screen the eight are awake, and
+// touch at a design point of the data files. Back on the choice screen those are awake, and
 // the progress file is still the default list (completions live in memory only).
 #include <gtest/gtest.h>
 
@@ -70,7 +70,7 @@ struct PlayThrough : ::testing::Test {
 
 }  // namespace
 
-TEST_F(PlayThrough, EightAnimalsFromPlayToTheirWalkAndBackOnTheMapAwake) {
+TEST_F(PlayThrough, EveryCompleteSceneFromPlayToItsWalkAndBackOnTheMapAwake) {
   ASSERT_TRUE(game.launchToMainMenu(960, 540, /*rasterizes=*/false));  // it waits on states, not frame counts
 
   game.tapDesign(610, 560);  // PLAY
@@ -79,8 +79,8 @@ TEST_F(PlayThrough, EightAnimalsFromPlayToTheirWalkAndBackOnTheMapAwake) {
   ASSERT_TRUE(game.runUntil([&] { return choiceIsReady(); }, game.loadFrameCap()));
   EXPECT_EQ(game.clicks.size(), 1u);  // PLAY's own, none for the movie's end
 
-  const std::vector<std::string> eight = {"bee", "butterfly", "cat", "ladybug", "pecker", "pigCow", "rabbit", "sheep"};
-  for (const std::string& name : eight) {
+  const std::vector<std::string> played = {"bee", "butterfly", "cat", "dog", "ladybug", "pecker", "pigCow", "rabbit", "sheep"};
+  for (const std::string& name : played) {
     SCOPED_TRACE(name);
     const AnimalRow* row = AnimalTable::byName(name);
     ASSERT_NE(row, nullptr);
@@ -104,11 +104,11 @@ TEST_F(PlayThrough, EightAnimalsFromPlayToTheirWalkAndBackOnTheMapAwake) {
     EXPECT_EQ(std::count(completed.begin(), completed.end(), name), 1);
   }
 
-  // The eight are awake on the map; the other six still sleep, and the sparkles point at them.
+  // Those played are awake on the map; the others still sleep.
   const LocationStates states = LocationsDataController::locationStates();
-  EXPECT_EQ(states.completedLocations.size(), 8u);
-  EXPECT_EQ(states.uncompletedLocations.size(), 6u);
-  ASSERT_TRUE(game.runUntil([&] { return choice()->elements()->animalsAnimation->animalsAnimations().size() == 8u; },
+  EXPECT_EQ(states.completedLocations.size(), played.size());
+  EXPECT_EQ(states.uncompletedLocations.size(), 14 - played.size());
+  ASSERT_TRUE(game.runUntil([&] { return choice()->elements()->animalsAnimation->animalsAnimations().size() == played.size(); },
                             game.loadFrameCap()));
 
   // The progress file holds the default list: completions are not written.
