@@ -335,6 +335,10 @@ void AnimalLocation::showHelpActions() {
   } else if (m_isAbilityToWalkPlayed) {
     action = GameConst::WALK;
   }
+  showHelpFor(action);
+}
+
+void AnimalLocation::showHelpFor(const std::string& action) {
   const HelpSpotPtr spot = getHelpObjectParams(action);
   if (m_isRemoved) return;
   if (m_helpParticles) m_helpParticles->showByTween(spot);
@@ -347,7 +351,10 @@ HelpSpotPtr AnimalLocation::getHelpObjectParams(const std::string& name) {
     if (m_isRemoved) return nullptr;
   }
   const char* type = spotTypeOf(name);
-  if (!type) return nullptr;
+  return type ? secondShownHelpSpot(type) : nullptr;
+}
+
+HelpSpotPtr AnimalLocation::secondShownHelpSpot(const std::string& type) {
   for (const HelpSpotPtr& spot : m_helpObjectsParams) {
     if (spot && spot->type == type) {
       spot->isSecondShow = true;

@@ -91,6 +91,10 @@ class AnimalLocation : public engine::Container {
   virtual void showHelpActions();
   void removeHelpActions();
   virtual HelpSpotPtr getHelpObjectParams(const std::string& name);
+  // The hint of an action: its spot (getHelpObjectParams) sparkles and goes 9000 ms later.
+  void showHelpFor(const std::string& action);
+  // The first help spot of that type, marked to show twice; nullptr when the data has none.
+  HelpSpotPtr secondShownHelpSpot(const std::string& type);
   void checkIfNecessaryActionCompleted(const std::string& name);
   void checkIfAbilityToWalkEnabled();
   virtual void setAbilityToWalkAnimationTimeout();

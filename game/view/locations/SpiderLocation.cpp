@@ -1,30 +1,188 @@
 #include "game/view/locations/SpiderLocation.h"
 
+#include <utility>
+
+#include "engine/core/Trace.h"
 #include "game/GameConst.h"
+#include "game/tools/MathMethods.h"
 
 namespace game {
 
-SpiderLocation::SpiderLocation(LocationParams params) : AnimalLocation(std::move(params)) {
+const std::array<SpiderLocation::CloudScenarios, SpiderLocation::CLOUD_COUNT> SpiderLocation::CLOUDS = {{
+    {GameConst::FOOD, FOOD_IDLE, GameConst::FOOD_TAP, GameConst::EATING},
+    {GameConst::SECOND_FOOD, SECOND_FOOD_IDLE, GameConst::SECOND_FOOD_TAP, GameConst::SECOND_EATING},
+    {GameConst::THIRD_FOOD, THIRD_FOOD_IDLE, GameConst::THIRD_FOOD_TAP, GameConst::THIRD_EATING},
+    {FOURTH_FOOD, FOURTH_FOOD_IDLE, FOURTH_FOOD_TAP, FOURTH_EATING},
+}};
+
+SpiderLocation::SpiderLocation(LocationParams params)
+    : AnimalLocation(std::move(params)), m_onAbilityToWalkEnabled(m_params.onAbilityToWalkEnabled) {
   setNecessaryActions(
       {GameConst::WAKE_UP, GameConst::EATING, GameConst::SECOND_EATING, GameConst::THIRD_EATING, FOURTH_EATING});
 }
 
-bool SpiderLocation::isCloudZone(const std::string& type) {
-  return type == GameConst::FOOD || type == GameConst::SECOND_FOOD || type == GameConst::THIRD_FOOD ||
-         type == FOURTH_FOOD;
+std::size_t SpiderLocation::cloudOf(const std::string& zone) {
+  for (std::size_t i = 0; i < CLOUD_COUNT; ++i)
+    if (zone == CLOUDS[i].zone) return i;
+  return CLOUD_COUNT;
+}
+
+// ---- building
+
+void SpiderLocation::onLoadedBundle() {
+  m_isIdleTapPlayed = false;
+  for (Cloud& cloud : m_clouds) cloud.isPlayed = false;
+  addCloudsAnimations();
+  if (isRemoved()) return;  // a host hook of a cloud's first step left; the base takes down the rest
+  addButterflyAnimation();
+  addAnimalAnimation(m_params.animationDataName);
+  if (isRemoved()) return;
+  addFunAnimation(m_params.animationDataName);
+  if (isRemoved()) return;
+  addHelpParticles();
+  callReady();
+}
+
+void SpiderLocation::addCloudsAnimations() {
+  for (std::size_t i = 0; i < CLOUD_COUNT; ++i) {
+    m_clouds[i].animation = makeSceneAnimation();
+    addChild(m_clouds[i].animation);
+    m_clouds[i].animation->playScenario(CLOUDS[i].rest);
+    if (isRemoved()) return;
+  }
+}
+
+void SpiderLocation::addButterflyAnimation() {
+  m_butterflyAnimation = std::make_shared<ScenarioAnimation>(m_params.animationDataName);
+  m_butterflyAnimation->setBundle(m_animationBundle);
+  addChild(m_butterflyAnimation);
+}
+
+// ---- taps
+
+bool SpiderLocation::isIdleOrSleepStateActive() const {
+  if (m_state == GameConst::IDLE_TAP || m_state == IDLE_TAP_2 || m_isPlayingCloud) return false;
+  return AnimalLocation::isIdleOrSleepStateActive();
+}
+
+void SpiderLocation::onTouched(const std::string& type) {
+  if (isRemoved()) return;
+  if (type == GameConst::FUN && m_funAnimation && !m_funAnimation->visible()) return;  // gone with the walk
+  AnimalLocation::onTouched(type);
 }
 
 void SpiderLocation::animalSleepingStatesHandler(const std::string& type) {
-  if (!isCloudZone(type)) AnimalLocation::animalSleepingStatesHandler(type);
+  const std::size_t index = cloudOf(type);
+  if (index == CLOUD_COUNT) return AnimalLocation::animalSleepingStatesHandler(type);
+  if (!isIdleOrSleepStateActive() || !m_clouds[index].animation) return;
+  m_clouds[index].animation->playScenario(CLOUDS[index].tapReaction);  // each tap restarts it
 }
 
 void SpiderLocation::animalActiveStatesHandler(const std::string& type) {
-  if (!isCloudZone(type)) AnimalLocation::animalActiveStatesHandler(type);
+  if (!isIdleOrSleepStateActive()) return;
+  if (type == GameConst::ANIMAL) {
+    if (m_isIdleTapPlayed) return play(IDLE_SECOND_TAP);
+    play(GameConst::IDLE_TAP);
+    if (m_animalAnimation) {
+      m_animalAnimation->setOnCurrentAnimationCompleted([this, alive = lifeToken()](const std::string& key) {
+        if (!alive.expired() && !isRemoved()) onTappedCompleted(key);
+      });
+    }
+    removeHelpActions();
+    return;
+  }
+  if (type == GameConst::WALK) {
+    if (isWalkStateActive() || !m_isAbilityToWalk) return;
+    allowWalkWithoutAbilityClip();
+    requestWalk();
+    return;
+  }
+  const std::size_t index = cloudOf(type);
+  if (index == CLOUD_COUNT) return AnimalLocation::animalActiveStatesHandler(type);
+  if (m_isIdleTapPlayed && !m_clouds[index].isPlayed) startSunReaction(index);
+}
+
+void SpiderLocation::startSunReaction(std::size_t index) {
+  Cloud& cloud = m_clouds[index];
+  if (!cloud.animation) return;
+  cloud.animation->setOnCurrentAnimationCompleted([this, alive = lifeToken()](const std::string& key) {
+    if (!alive.expired() && !isRemoved()) onCloudAnimationCompleted(key);
+  });
+  cloud.animation->playScenario(CLOUDS[index].sunReaction);  // its first step reaches the host
+  if (isRemoved()) return;
+  cloud.isPlayed = true;
+  // Without a sun clip no end would come to let taps in again: the cloud counts as turned, and
+  // the spider goes on taking taps.
+  if (cloud.animation->currentScenarioName() != CLOUDS[index].sunReaction || !cloud.animation->animation()) {
+    engine::trace(std::string("[ SpiderLocation ] : the cloud's scenario \"") + CLOUDS[index].sunReaction +
+                  "\" shows no clip; its meal never counts");
+  } else {
+    m_isPlayingCloud = true;
+  }
+  removeHelpActions();
+}
+
+// ---- reports
+
+void SpiderLocation::onTappedCompleted(const std::string& name) {
+  if (name != IDLE_TAP_2) return;
+  m_isIdleTapPlayed = true;
+  if (m_butterflyAnimation) m_butterflyAnimation->playScenario(GameConst::ABILITY_TO_WALK);
+}
+
+void SpiderLocation::onCloudAnimationCompleted(const std::string& name) {
+  checkIfNecessaryActionCompleted(name);
+  checkIfAbilityToWalkEnabled();
+  m_isPlayingCloud = false;
+  if (!m_uncompletedActions.empty()) return;
+  m_isAbilityToWalk = true;
+  if (auto onAbilityToWalkEnabled = std::exchange(m_onAbilityToWalkEnabled, nullptr)) onAbilityToWalkEnabled();
+}
+
+void SpiderLocation::onCurrentAnimationChangedHandler(const std::string& name) {
+  if (name == GameConst::WALK) {
+    if (m_butterflyAnimation) m_butterflyAnimation->setVisible(false);
+    if (m_funAnimation) m_funAnimation->setVisible(false);
+  }
+  AnimalLocation::onCurrentAnimationChangedHandler(name);
 }
 
 void SpiderLocation::onAbilityToWalkRepeated() {
   dropAbilityToWalkTimeout();
-  m_isAbilityToWalkTimeoutActivated = true;  // never armed again
+  m_isAbilityToWalkTimeoutActivated = true;  // never armed again: the host sends the walk
+}
+
+// ---- hints
+
+void SpiderLocation::showHelpActions() {
+  if (!isIdleOrSleepStateActive() || m_isAbilityToWalk) return;
+  std::string action;
+  if (!m_uncompletedActions.empty())
+    action = m_uncompletedActions[MathMethods::randomIndex(static_cast<int>(m_uncompletedActions.size()))];
+  if (m_isSleepingState) {
+    action = GameConst::WAKE_UP;
+  } else if (!m_isIdleTapPlayed) {
+    action = GameConst::IDLE_TAP;
+  }
+  showHelpFor(action);
+}
+
+HelpSpotPtr SpiderLocation::getHelpObjectParams(const std::string& name) {
+  if (name != FOURTH_EATING) return AnimalLocation::getHelpObjectParams(name);
+  if (m_onShowHelpActions) {
+    m_onShowHelpActions(name);
+    if (isRemoved()) return nullptr;
+  }
+  return secondShownHelpSpot(FOURTH_FOOD);
+}
+
+// ---- teardown
+
+void SpiderLocation::removeAll() {
+  m_onAbilityToWalkEnabled = nullptr;
+  removeAndDispose(m_butterflyAnimation);
+  for (Cloud& cloud : m_clouds) removeAndDispose(cloud.animation);
+  AnimalLocation::removeAll();
 }
 
 }  // namespace game

@@ -1,25 +1,81 @@
 #pragma once
-// The spider's scene on the base rules, with its own necessary actions. Its meals are clouds of
-// the sky, whose scenarios in the data are not the spider's own: taps on the four food zones
-// leave the spider alone. It has no ability clip.
+// The spider's scene. Its meals are four clouds of the sky, lowest in the scene, each a player
+// of its own on the scene's data and bundle whose step starts reach the host. Asleep, a cloud
+// tap only plays that cloud's tap reaction. Awake, the clouds take taps only once the first tap
+// on the spider has brought the butterfly (the end of its step "idleTap2"); then each cloud
+// turns to sun once, and the scene refuses taps until that sun clip has played through, which
+// is when the meal counts. After the fourth the host is told once (onAbilityToWalkEnabled), the
+// hints stop, and the host's later "walk" tap sends the spider off: no walk zone, no ability
+// clip. The walk hides the butterfly and the umbrella.
+#include <array>
+
 #include "game/view/locations/AnimalLocation.h"
 
 namespace game {
 
 class SpiderLocation : public AnimalLocation {
  public:
+  static constexpr std::size_t CLOUD_COUNT = 4;
+
   explicit SpiderLocation(LocationParams params);
 
+  void onTouched(const std::string& type) override;
+  void removeAll() override;
+
+  // Read-outs for tests.
+  ScenarioAnimation* cloudAnimation(std::size_t index) const { return m_clouds.at(index).animation.get(); }
+  ScenarioAnimation* butterflyAnimation() const { return m_butterflyAnimation.get(); }
+  bool isIdleTapPlayed() const { return m_isIdleTapPlayed; }
+  bool isPlayingCloud() const { return m_isPlayingCloud; }
+
  protected:
+  void onLoadedBundle() override;
   void animalSleepingStatesHandler(const std::string& type) override;
   void animalActiveStatesHandler(const std::string& type) override;
   void onAbilityToWalkRepeated() override;
+  void onCurrentAnimationChangedHandler(const std::string& name) override;
+  void showHelpActions() override;
+  HelpSpotPtr getHelpObjectParams(const std::string& name) override;
+  bool isIdleOrSleepStateActive() const override;
 
  private:
+  static constexpr const char* FOOD_IDLE = "foodIdle";
+  static constexpr const char* SECOND_FOOD_IDLE = "secondFoodIdle";
+  static constexpr const char* THIRD_FOOD_IDLE = "thirdFoodIdle";
+  static constexpr const char* FOURTH_FOOD_IDLE = "fourthFoodIdle";
   static constexpr const char* FOURTH_FOOD = "fourthFood";
+  static constexpr const char* FOURTH_FOOD_TAP = "fourthFoodTap";
   static constexpr const char* FOURTH_EATING = "fourthEating";
+  static constexpr const char* IDLE_SECOND_TAP = "idleSecondTap";
+  static constexpr const char* IDLE_TAP_2 = "idleTap2";
 
-  static bool isCloudZone(const std::string& type);
+  // What each cloud plays: at rest, tapped while the spider sleeps, turning to sun (its meal).
+  struct CloudScenarios {
+    const char* zone;
+    const char* rest;
+    const char* tapReaction;
+    const char* sunReaction;
+  };
+  static const std::array<CloudScenarios, CLOUD_COUNT> CLOUDS;
+
+  struct Cloud {
+    ScenarioAnimationPtr animation;
+    bool isPlayed = false;  // sent to its sun reaction
+  };
+
+  // The cloud of a zone type, or CLOUD_COUNT for any other type.
+  static std::size_t cloudOf(const std::string& zone);
+  void addCloudsAnimations();
+  void addButterflyAnimation();
+  void startSunReaction(std::size_t index);
+  void onCloudAnimationCompleted(const std::string& name);
+  void onTappedCompleted(const std::string& name);
+
+  std::array<Cloud, CLOUD_COUNT> m_clouds;
+  ScenarioAnimationPtr m_butterflyAnimation;  // plays nothing until it emerges; reports to nobody
+  bool m_isIdleTapPlayed = false;
+  bool m_isPlayingCloud = false;                  // a sun clip plays: taps wait for its end
+  std::function<void()> m_onAbilityToWalkEnabled;  // called once, then forgotten
 };
 
 }  // namespace game

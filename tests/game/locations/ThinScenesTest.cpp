@@ -1,4 +1,4 @@
-// The scenes of the dog, fish, frog, hamster, mouse and spider on the base rules: their
+// The scenes of the dog, fish, frog, hamster, mouse and spider: their
 // necessary actions, and that no tap sequence leaves one refusing taps for good. Their data
 // holds scenarios of other objects (a visiting cat, a stork, clouds) that the animal itself
 // must never be sent to.
