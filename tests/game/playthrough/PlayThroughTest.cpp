@@ -1,7 +1,8 @@
 // A child's play-through of the real game, headless: from PLAY through the intro movie to the
 // choice of animals, then each of the animals whose scenes are complete played to its
 // walk by following the hints, as a child follows the sparkles: asleep the wake spot, awake the
-// spot of an action not done yet, once the animal may walk the walk spot. Every tap is a real
+// spot of an action not done yet (now and then the animal itself), once the animal may walk
+// the walk spot. Every tap is a real
 // touch at a design point of the data files. Back on the choice screen those are awake, and
 // the progress file is still the default list (completions live in memory only).
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ namespace {
 std::string spotTypeOf(const std::string& action) {
   static const std::map<std::string, std::string> spots = {
       {"wakeUp", "wake"}, {"idleTap", "animal"}, {"idleSecondTap", "animal"}, {"eating", "food"},
-      {"secondEating", "secondFood"}, {"thirdEating", "thirdFood"}, {"care", "care"}, {"play", "play"},
+      {"secondEating", "secondFood"}, {"thirdEating", "thirdFood"}, {"fourthEating", "fourthFood"}, {"care", "care"}, {"play", "play"},
       {"walk", "walk"}};
   auto it = spots.find(action);
   return it == spots.end() ? "" : it->second;
@@ -57,8 +58,12 @@ struct PlayThrough : ::testing::Test {
     for (int step = 0; step < 400 && !location->isWon(); ++step) {
       std::string action;
       if (location->isSleepingState()) action = "wakeUp";
-      else if (!location->isAbilityToWalk() && !location->uncompletedActions().empty())
-        action = location->uncompletedActions().front();
+      else if (!location->isAbilityToWalk() && !location->uncompletedActions().empty()) {
+        // Now and then a tap on the animal itself, which some scenes want first (the spider
+        // calls its butterfly before the clouds take taps).
+        const auto& open = location->uncompletedActions();
+        action = step % 4 == 3 ? "idleTap" : open[static_cast<std::size_t>(step / 4) % open.size()];
+      }
       else if (location->isAbilityToWalkPlayed()) action = "walk";
       const HelpSpotPtr spot = action.empty() ? nullptr : data->helpSpot(spotTypeOf(action));
       if (spot && location->acceptsTaps()) game.tapDesign(spot->x, spot->y);
@@ -79,7 +84,7 @@ TEST_F(PlayThrough, EveryCompleteSceneFromPlayToItsWalkAndBackOnTheMapAwake) {
   ASSERT_TRUE(game.runUntil([&] { return choiceIsReady(); }, game.loadFrameCap()));
   EXPECT_EQ(game.clicks.size(), 1u);  // PLAY's own, none for the movie's end
 
-  const std::vector<std::string> played = {"bee", "butterfly", "cat", "dog", "ladybug", "pecker", "pigCow", "rabbit", "sheep"};
+  const std::vector<std::string> played = {"bee", "butterfly", "cat", "dog", "ladybug", "pecker", "pigCow", "rabbit", "sheep", "spider"};
   for (const std::string& name : played) {
     SCOPED_TRACE(name);
     const AnimalRow* row = AnimalTable::byName(name);
