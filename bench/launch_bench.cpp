@@ -1,5 +1,5 @@
 // Launch to the main menu's views built, on the generated assets: the real start-up chain
-// headless at 1920x1080 with the system clock (so the design's 0.15 s wait is included),
+// headless at 1920x1080 with the system clock (so the start-up's 0.15 s wait is included),
 // and the resident memory once the views stand. One launch per process (a second launch
 // in the same process would find the first one's memory still held by the allocator); run
 // it several times for a median.

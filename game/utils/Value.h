@@ -1,8 +1,8 @@
 #pragma once
 // The small dynamic value of the app's open key-value records (screen model data, gui
 // events, parameter objects): null, Boolean, number, text, array, object or function.
-// Arrays, objects and functions are shared by reference, as the design hands the very same
-// record from one owner to the next.
+// Arrays, objects and functions are shared by reference: a record handed from one owner to
+// the next is the very same record, so a change by one is seen by the other.
 #include <functional>
 #include <map>
 #include <memory>

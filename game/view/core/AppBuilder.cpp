@@ -26,7 +26,7 @@ State& s() {
 }
 float storeScale() { return static_cast<float>(GameGlobs::scale()); }
 std::string logoFile() {
-  // Joined as the design joins it; the store reads the double slash as one.
+  // The folder path ends in a slash already; the store reads the double slash as one.
   return GameConfig::getAssetsPathToDirectory(GameConfig::LOGO_PATH) + "/logo_" + TextProcessor::currentLang() +
          ".png";
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Makes the screen view of a model key. Screens whose own issue has not built them yet
-// are placeholders that follow the screen protocol.
+// Makes the screen view of a model key. Screens without elements of their own yet are
+// placeholders that follow the screen protocol.
 #include <memory>
 #include <string>
 

@@ -122,7 +122,7 @@ TEST_F(Startup, EveryGuiEventTypeShowsItsModelAndTheFourMenuTypesClick) {
   Model& model = game.entry().app()->gameCore()->model();
   engine::DisplayObject* sender = root()->view("settingsScreen");  // any view: the event bubbles up
   for (const Model::Route& route : Model::routes()) {
-    if (route.modelKey == "preloadingScreen") continue;  // the overlay is a screen of its own issue
+    if (route.modelKey == "preloadingScreen") continue;  // the overlay shows itself and relays: its own tests cover it
     game.clicks.clear();
     Value data = Value::object();
     data.set("marker", route.eventType);
