@@ -52,6 +52,15 @@ class Utils {
   // Detaches and disposes a display object with its children. Textures are shared with
   // their stores, so releasing an image frees only the image's own share.
   static void removeDisplayObjectFromParent(engine::DisplayObject* object);
+  // Tears a held display object down whole and forgets it: its own teardown (removeAll) where
+  // it has one, then detached and disposed (freed at the end of the frame).
+  template <class T>
+  static void releaseDisplayObject(std::shared_ptr<T>& object) {
+    if (!object) return;
+    if constexpr (requires { object->removeAll(); }) object->removeAll();
+    removeDisplayObjectFromParent(object.get());
+    object.reset();
+  }
 
   // The 32-bit conversion of the int getter, exposed for its users.
   static std::int32_t toInt32(double value);

@@ -1,3 +1,4 @@
+#include "game/utils/Utils.h"
 #include "game/view/locations/AnimalLocation.h"
 
 #include <algorithm>
@@ -382,9 +383,9 @@ void AnimalLocation::removeAll() {
   TimeProcessor::dropAllFreezableTimeouts(this, &AnimalLocation::onAbilityToWalkRepeated);
   TimeProcessor::dropAllFreezableTimeouts(this, &AnimalLocation::showHelpActions);
   TimeProcessor::dropAllFreezableTimeouts(this, &AnimalLocation::removeHelpActions);
-  removeAndDispose(m_funAnimation);
-  removeAndDispose(m_animalAnimation);
-  removeAndDispose(m_helpParticles);
+  Utils::releaseDisplayObject(m_funAnimation);
+  Utils::releaseDisplayObject(m_animalAnimation);
+  Utils::releaseDisplayObject(m_helpParticles);
   if (m_animationBundle) {
     m_animationBundle->dispose();
     m_animationBundle.reset();

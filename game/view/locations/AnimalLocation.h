@@ -130,15 +130,6 @@ class AnimalLocation : public engine::Container {
   void dropAbilityToWalkTimeout();
   // A hidden still image of the screen's assets, centred on design point (x, y), added on top.
   engine::ImagePtr addStillImage(const std::string& textureName, double x, double y);
-  // Takes an object of the scene down for good: a player's clip first, then detached and
-  // disposed (freed at the end of the frame).
-  template <class T>
-  static void removeAndDispose(std::shared_ptr<T>& object) {
-    if (!object) return;
-    if constexpr (requires { object->removeAll(); }) object->removeAll();
-    object->removeFromParent(true);
-    object.reset();
-  }
 
   std::string m_state;
   bool m_isSleepingState = true;

@@ -1,3 +1,4 @@
+#include "game/utils/Utils.h"
 #include "game/view/locations/ButterflyLocation.h"
 
 #include "game/GameConst.h"
@@ -61,8 +62,8 @@ void ButterflyLocation::onCurrentAnimationChangedHandler(const std::string& name
 void ButterflyLocation::setAbilityToWalkAnimationTimeout() { dropAbilityToWalkTimeout(); }
 
 void ButterflyLocation::removeAll() {
-  removeAndDispose(m_funShovelAnimation);
-  removeAndDispose(m_waterCap);
+  Utils::releaseDisplayObject(m_funShovelAnimation);
+  Utils::releaseDisplayObject(m_waterCap);
   AnimalLocation::removeAll();
 }
 

@@ -1,3 +1,4 @@
+#include "game/utils/Utils.h"
 #include "game/view/locations/CatLocation.h"
 
 #include "game/GameConst.h"
@@ -31,7 +32,7 @@ void CatLocation::onCurrentAnimationChangedHandler(const std::string& name) {
 }
 
 void CatLocation::removeAll() {
-  removeAndDispose(m_mouse);
+  Utils::releaseDisplayObject(m_mouse);
   AnimalLocation::removeAll();
 }
 

@@ -106,15 +106,8 @@ void ChoiceAnimalsLocation::removeAll() {
   m_params.callback = nullptr;
   TimeProcessor::dropAllFreezableTimeouts(this, &ChoiceAnimalsLocation::showHelpActions);
   TimeProcessor::dropAllFreezableTimeouts(this, &ChoiceAnimalsLocation::removeHelpActions);
-  if (m_helpParticles) {
-    m_helpParticles->removeAll();
-    Utils::removeDisplayObjectFromParent(m_helpParticles.get());
-    m_helpParticles.reset();
-  }
-  for (const ScenarioAnimationPtr& animation : m_animalsAnimations) {
-    animation->removeAll();
-    Utils::removeDisplayObjectFromParent(animation.get());
-  }
+  Utils::releaseDisplayObject(m_helpParticles);
+  for (ScenarioAnimationPtr& animation : m_animalsAnimations) Utils::releaseDisplayObject(animation);
   m_animalsAnimations.clear();
   if (m_animationBundle) {
     m_animationBundle->dispose();

@@ -1,3 +1,4 @@
+#include "game/utils/Utils.h"
 #include "game/view/locations/DogLocation.h"
 
 #include <algorithm>
@@ -153,7 +154,7 @@ HelpSpotPtr DogLocation::getHelpObjectParams(const std::string& name) {
 void DogLocation::removeAll() {
   for (AssetAnimationPtr& flower : m_flowersAnimations) {
     if (flower) flower->stop();  // off the frame clock, also mid-bloom
-    removeAndDispose(flower);
+    Utils::releaseDisplayObject(flower);
   }
   m_flowersAnimations.clear();
   AnimalLocation::removeAll();

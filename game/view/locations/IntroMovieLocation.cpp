@@ -47,11 +47,7 @@ void IntroMovieLocation::removeAll() {
   m_isRemoved = true;
   m_onFinishedGame = nullptr;
   m_params.callback = nullptr;
-  if (m_movieAnimation) {
-    m_movieAnimation->removeAll();
-    Utils::removeDisplayObjectFromParent(m_movieAnimation.get());
-    m_movieAnimation.reset();
-  }
+  Utils::releaseDisplayObject(m_movieAnimation);
   if (m_animationBundle) {
     m_animationBundle->dispose();
     m_animationBundle.reset();

@@ -1,3 +1,4 @@
+#include "game/utils/Utils.h"
 #include "game/view/locations/SpiderLocation.h"
 
 #include <utility>
@@ -180,8 +181,8 @@ HelpSpotPtr SpiderLocation::getHelpObjectParams(const std::string& name) {
 
 void SpiderLocation::removeAll() {
   m_onAbilityToWalkEnabled = nullptr;
-  removeAndDispose(m_butterflyAnimation);
-  for (Cloud& cloud : m_clouds) removeAndDispose(cloud.animation);
+  Utils::releaseDisplayObject(m_butterflyAnimation);
+  for (Cloud& cloud : m_clouds) Utils::releaseDisplayObject(cloud.animation);
   AnimalLocation::removeAll();
 }
 

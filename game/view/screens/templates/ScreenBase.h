@@ -50,12 +50,6 @@ class ScreenBase : public engine::Container {
   // The back button, placed in the screen's top-right corner 20 design px from both edges
   // whatever the crop, not added.
   std::shared_ptr<TexturedButton> makeBackButton() const;
-  // Releases one element and forgets it.
-  template <class T>
-  void releaseElement(std::shared_ptr<T>& element) {
-    Utils::removeDisplayObjectFromParent(element.get());
-    element.reset();
-  }
   // The end of every removal: whatever is left goes, the screen turns invisible.
   void finishRemoval();
 
