@@ -25,6 +25,11 @@ class MathMethods {
   static bool isRandomChanceByPercents(int percents);
   // The whole part of a uniform random number times the number of choices.
   static int randomIndex(int count);
+  // One of the choices, each as likely; the list must not be empty.
+  template <class T>
+  static const T& randomChoice(const std::vector<T>& choices) {
+    return choices[static_cast<std::size_t>(randomIndex(static_cast<int>(choices.size())))];
+  }
 };
 
 }  // namespace game

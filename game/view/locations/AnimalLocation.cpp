@@ -108,26 +108,26 @@ void AnimalLocation::callReady() {
   if (m_params.callback) m_params.callback();
 }
 
-ScenarioAnimationPtr AnimalLocation::makePlayer(void (AnimalLocation::*onStepStart)(const std::string&)) {
+ScenarioAnimationPtr AnimalLocation::makeSceneAnimation(ScenarioAnimation::Callback onStepStart) {
   auto player = std::make_shared<ScenarioAnimation>(m_params.animationDataName);
   player->setBundle(m_animationBundle);
-  player->setOnCurrentAnimationChanged([this, onStepStart, alive = lifeToken()](const std::string& key) {
-    if (!alive.expired() && !m_isRemoved) (this->*onStepStart)(key);
-  });
+  player->setOnCurrentAnimationChanged(whileStanding(std::move(onStepStart)));
   return player;
 }
 
-ScenarioAnimationPtr AnimalLocation::makeSceneAnimation() { return makePlayer(&AnimalLocation::forwardToHost); }
+ScenarioAnimationPtr AnimalLocation::makeSceneAnimation() {
+  return makeSceneAnimation([this](const std::string& key) { forwardToHost(key); });
+}
 
 void AnimalLocation::addAnimalAnimation(const std::string& animationDataName) {
-  m_animalAnimation = makePlayer(&AnimalLocation::onCurrentAnimationChangedHandler);
+  m_animalAnimation = makeSceneAnimation([this](const std::string& key) { onCurrentAnimationChangedHandler(key); });
   play(GameConst::SLEEP);  // starts at once: the first step start is handled before the object shows
   if (m_isRemoved || !m_animalAnimation) return;
   addChild(m_animalAnimation);
 }
 
 void AnimalLocation::addFunAnimation(const std::string& animationDataName) {
-  m_funAnimation = makePlayer(&AnimalLocation::onCurrentFunAnimationChanged);
+  m_funAnimation = makeSceneAnimation([this](const std::string& key) { onCurrentFunAnimationChanged(key); });
   addChild(m_funAnimation);
   m_funAnimation->playScenario(GameConst::FUN_DEFAULT);
 }
@@ -222,9 +222,8 @@ void AnimalLocation::animalActiveStatesHandler(const std::string& type) {
 void AnimalLocation::requestWalk() {
   play(GameConst::WALK);
   if (m_animalAnimation) {
-    m_animalAnimation->setOnCurrentAnimationCompleted([this, alive = lifeToken()](const std::string& key) {
-      if (!alive.expired() && !m_isRemoved) onFinishedGameHandler(key);
-    });
+    m_animalAnimation->setOnCurrentAnimationCompleted(
+        whileStanding([this](const std::string& key) { onFinishedGameHandler(key); }));
   }
   dropAbilityToWalkTimeout();
 }
@@ -330,7 +329,7 @@ void AnimalLocation::showHelpActions() {
   if (!isIdleOrSleepStateActive() && !isAbilityToWalkStateActive()) return;
   std::string action;
   if (!m_uncompletedActions.empty())
-    action = m_uncompletedActions[MathMethods::randomIndex(static_cast<int>(m_uncompletedActions.size()))];
+    action = MathMethods::randomChoice(m_uncompletedActions);
   if (m_isSleepingState) {
     action = GameConst::WAKE_UP;
   } else if (m_isAbilityToWalkPlayed) {

@@ -106,9 +106,20 @@ class AnimalLocation : public engine::Container {
   virtual void onCurrentFunAnimationChanged(const std::string& name);
   void loadAnimationBundle(const std::string& bundlePath);
 
-  // A further player on the scene's data and bundle whose step starts reach the host; the
-  // scene adds it where its stacking order wants it.
+  // A further player on the scene's data and bundle whose step starts reach the host (or the
+  // given handler); the scene adds it where its stacking order wants it.
   ScenarioAnimationPtr makeSceneAnimation();
+  ScenarioAnimationPtr makeSceneAnimation(ScenarioAnimation::Callback onStepStart);
+  // The handler, called only while the scene stands: a player's report that comes after the
+  // location is freed or torn down does nothing.
+  template <class Handler>
+  ScenarioAnimation::Callback whileStanding(Handler handler) {
+    return [this, handler = std::move(handler), alive = lifeToken()](const std::string& key) {
+      if (!alive.expired() && !m_isRemoved) handler(key);
+    };
+  }
+  // The key goes to the host's step hook as it is.
+  void forwardToHost(const std::string& name);
   // Calls the parameters' callback once, never after removeAll.
   void callReady();
   // True from removeAll on; a hook of the host may have torn the scene down.
@@ -154,8 +165,6 @@ class AnimalLocation : public engine::Container {
  private:
   void onBundleLoaded(engine::AnimationBundlePtr bundle);
   void onBundleFailed();
-  ScenarioAnimationPtr makePlayer(void (AnimalLocation::*onStepStart)(const std::string&));
-  void forwardToHost(const std::string& name);
 
   bool m_isUncompletedActionsTimeoutActivated = false;
   bool m_isStarted = false;

@@ -49,9 +49,9 @@ void ButterflyLocation::animalActiveStatesHandler(const std::string& type) {
 
 void ButterflyLocation::onCurrentAnimationChangedHandler(const std::string& name) {
   if (name == ABILITY_TO_WALK_BUTTERFLY) {
-    m_animalAnimation->setOnCurrentAnimationCompleted([this, alive = lifeToken()](const std::string& key) {
-      if (!alive.expired() && key == ABILITY_TO_WALK_BUTTERFLY && m_waterCap) m_waterCap->setVisible(true);
-    });
+    m_animalAnimation->setOnCurrentAnimationCompleted(whileStanding([this](const std::string& key) {
+      if (key == ABILITY_TO_WALK_BUTTERFLY && m_waterCap) m_waterCap->setVisible(true);
+    }));
     m_isAbilityToWalkPlayed = true;
   } else if (name == GameConst::WALK && m_waterCap) {
     m_waterCap->setVisible(false);

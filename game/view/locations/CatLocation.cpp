@@ -22,9 +22,9 @@ void CatLocation::onCurrentAnimationChangedHandler(const std::string& name) {
   if (name == GameConst::ABILITY_TO_WALK) {
     dropAbilityToWalkTimeout();
     m_isAbilityToWalkTimeoutActivated = true;  // the clip plays once
-    m_animalAnimation->setOnCurrentAnimationCompleted([this, alive = lifeToken()](const std::string& key) {
-      if (!alive.expired() && key == GameConst::ABILITY_TO_WALK && m_mouse) m_mouse->setVisible(true);
-    });
+    m_animalAnimation->setOnCurrentAnimationCompleted(whileStanding([this](const std::string& key) {
+      if (key == GameConst::ABILITY_TO_WALK && m_mouse) m_mouse->setVisible(true);
+    }));
   } else if (name == GameConst::WALK && m_mouse) {
     m_mouse->setVisible(false);
   }

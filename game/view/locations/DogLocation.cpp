@@ -127,9 +127,8 @@ void DogLocation::onCurrentAnimationChangedHandler(const std::string& name) {
     dropAbilityToWalkTimeout();
     m_isAbilityToWalkTimeoutActivated = true;  // the clip plays once
     if (m_animalAnimation) {
-      m_animalAnimation->setOnCurrentAnimationCompleted([this, alive = lifeToken()](const std::string& key) {
-        if (!alive.expired() && !isRemoved()) onAbilityToWalkStopped(key);
-      });
+      m_animalAnimation->setOnCurrentAnimationCompleted(
+          whileStanding([this](const std::string& key) { onAbilityToWalkStopped(key); }));
     }
   }
   AnimalLocation::onCurrentAnimationChangedHandler(name);

@@ -1,18 +1,102 @@
 #include "game/view/locations/FrogLocation.h"
 
 #include "game/GameConst.h"
+#include "game/core/processors/TimeProcessor.h"
 
 namespace game {
 
-FrogLocation::FrogLocation(LocationParams params) : AnimalLocation(std::move(params)) {
+FrogLocation::FrogLocation(LocationParams params) : VisitedLocation(std::move(params)) {
   setNecessaryActions({GameConst::WAKE_UP, GameConst::IDLE_TAP, GameConst::EATING});
+}
+
+void FrogLocation::onLoadedBundle() {
+  m_isFrogTapped = false;
+  m_isFoodEaten = false;
+  m_isWalkPlaying = false;
+  addFunAnimation(m_params.animationDataName);
+  if (isRemoved()) return;
+  if (!addVisitorAndAnimal()) return;
+  addHelpParticles();
+  callReady();
+}
+
+void FrogLocation::addFunAnimation(const std::string&) {
+  m_funAnimation = makeSceneAnimation();
+  addChild(m_funAnimation);
+  startFunAnimation();
+}
+
+void FrogLocation::startFunAnimation() {
+  if (isRemoved() || !m_funAnimation) return;
+  m_isFunIdle = true;
+  m_funAnimation->playScenario(FUN_START);
+}
+
+// The bubble's own rule stands in for the base's fun rule.
+void FrogLocation::onTouched(const std::string& type) {
+  if (isRemoved()) return;
+  if (type == GameConst::FUN && m_isFunIdle && m_funAnimation) {
+    m_isFunIdle = false;
+    TimeProcessor::setFreezableTimeout(this, &FrogLocation::startFunAnimation, FUN_RESTART_TIMEOUT);
+    m_funAnimation->playScenario(FUN_TAP);
+    if (isRemoved()) return;
+  }
+  onStateTouched(type);
+}
+
+// "idleTap" carries the mosquito in: it refuses taps, the mosquito's idles do not.
+bool FrogLocation::isIdleOrSleepStateActive() const {
+  return m_state != GameConst::IDLE_TAP && VisitedLocation::isIdleOrSleepStateActive();
 }
 
 void FrogLocation::animalSleepingStatesHandler(const std::string& type) {
   if (type == GameConst::FOOD) return;
-  AnimalLocation::animalSleepingStatesHandler(type);
+  VisitedLocation::animalSleepingStatesHandler(type);
 }
 
-void FrogLocation::onAbilityToWalkRepeated() { allowWalkWithoutAbilityClip(); }
+void FrogLocation::animalActiveStatesHandler(const std::string& type) {
+  if (type == GameConst::ANIMAL) {
+    if (!acceptsTaps()) return;
+    if (!m_isFrogTapped) {
+      m_isFrogTapped = true;
+      play(GameConst::IDLE_TAP);
+    } else if (m_isFoodEaten) {
+      play(IDLE_TAP_2);
+    }
+    return;
+  }
+  if (type == GameConst::WAKE || type == GameConst::FOOD) {
+    if (!acceptsTaps() || !m_isFrogTapped || m_isFoodEaten) return;
+    m_isFoodEaten = true;
+    play(GameConst::EATING);
+    return;
+  }
+  VisitedLocation::animalActiveStatesHandler(type);
+}
+
+void FrogLocation::onFinishedVisitorAnimation(const std::string& key) {
+  forwardToHost(key);
+  if (isRemoved()) return;
+  VisitedLocation::onFinishedVisitorAnimation(key);
+}
+
+void FrogLocation::showHelpActions() {
+  if (!acceptsTaps()) return;
+  std::string action;
+  if (m_isSleepingState) {
+    action = GameConst::WAKE_UP;
+  } else if (!m_isFrogTapped) {
+    action = GameConst::IDLE_TAP;
+  } else if (!m_isFoodEaten) {
+    action = GameConst::EATING;
+  }
+  if (m_isAbilityToWalkPlayed) action = GameConst::WALK;
+  showHelpFor(action);
+}
+
+void FrogLocation::removeAll() {
+  TimeProcessor::dropAllFreezableTimeouts(this, &FrogLocation::startFunAnimation);
+  VisitedLocation::removeAll();
+}
 
 }  // namespace game

@@ -1,18 +1,50 @@
 #pragma once
-// The frog's scene on the base rules, with its own necessary actions. Asleep, a tap on the food
-// does nothing (the frog has no reaction to it). Its data's "abilityToWalk" scenarios belong to
-// a visiting stork: when the ability timer is due the walk is allowed without a frog clip.
-#include "game/view/locations/AnimalLocation.h"
+// The frog's scene, which a stork visits once the frog may walk. Bottom to top: the bubble
+// (the fun object), the stork, the frog. Awake, the first tap on the frog brings a mosquito
+// ("idleTap"); then a tap on the food or the wake zone lets the frog eat it, once; after that
+// a tap on the frog plays "idleTap2", and before it nothing. Asleep, food taps do nothing. The
+// bubble takes a tap only while it rests: it plays "funTap" and starts again with "funStart"
+// 4000 ms of foreground time later. The host hears "abilityToWalkStop" both when the stork's
+// exit starts and when it ends. The hints follow the frog's one road (wake, tap the frog, the
+// food, the walk) without a random choice.
+#include "game/view/locations/VisitedLocation.h"
 
 namespace game {
 
-class FrogLocation : public AnimalLocation {
+class FrogLocation : public VisitedLocation {
  public:
+  static constexpr std::uint32_t FUN_RESTART_TIMEOUT = 4000;
+
   explicit FrogLocation(LocationParams params);
 
+  void onTouched(const std::string& type) override;
+  void removeAll() override;
+
+  // Read-outs for tests.
+  ScenarioAnimation* storkAnimation() const { return visitorAnimation(); }
+  bool isFunIdle() const { return m_isFunIdle; }
+  bool isFrogTapped() const { return m_isFrogTapped; }
+  bool isFoodEaten() const { return m_isFoodEaten; }
+
  protected:
+  void onLoadedBundle() override;
   void animalSleepingStatesHandler(const std::string& type) override;
-  void onAbilityToWalkRepeated() override;
+  void animalActiveStatesHandler(const std::string& type) override;
+  void onFinishedVisitorAnimation(const std::string& key) override;
+  void addFunAnimation(const std::string& animationDataName) override;
+  void showHelpActions() override;
+  bool isIdleOrSleepStateActive() const override;
+
+ private:
+  static constexpr const char* IDLE_TAP_2 = "idleTap2";
+  static constexpr const char* FUN_START = "funStart";
+  static constexpr const char* FUN_TAP = "funTap";
+
+  void startFunAnimation();
+
+  bool m_isFrogTapped = false;
+  bool m_isFoodEaten = false;
+  bool m_isFunIdle = false;
 };
 
 }  // namespace game

@@ -1,17 +1,35 @@
 #pragma once
-// The hamster's scene on the base rules, with its own necessary actions. Its data's
-// "abilityToWalk" scenarios belong to a visiting cat, never to the hamster itself: when the
-// ability timer is due the walk is allowed without an ability clip of the hamster's own.
-#include "game/view/locations/AnimalLocation.h"
+// The hamster's scene, which a cat visits once the hamster may walk. A carrot beside the fun
+// object plays "funCarrotPlay" from its start on every tap, in every state. A tap on the
+// larger food zone gives one of the three foods at random, one third each, and is dropped
+// while the hamster sleeps. Awake, a tap on the hamster does nothing.
+#include <string>
+#include <vector>
+
+#include "game/view/locations/VisitedLocation.h"
 
 namespace game {
 
-class HamsterLocation : public AnimalLocation {
+class HamsterLocation : public VisitedLocation {
  public:
   explicit HamsterLocation(LocationParams params);
 
+  void onTouched(const std::string& type) override;
+  void removeAll() override;
+
+  ScenarioAnimation* carrotAnimation() const { return m_carrotFunAnimation.get(); }
+
  protected:
-  void onAbilityToWalkRepeated() override;
+  void onLoadedBundle() override;
+  std::string extendedZoneType(const std::string& plainType) override;
+
+ private:
+  static constexpr const char* FUN_CARROT = "funCarrot";
+  static constexpr const char* FUN_CARROT_DEFAULT = "funCarrotDefault";
+  static constexpr const char* FUN_CARROT_PLAY = "funCarrotPlay";
+
+  std::vector<std::string> m_foodTypes;
+  ScenarioAnimationPtr m_carrotFunAnimation;
 };
 
 }  // namespace game

@@ -34,9 +34,9 @@ void LadybugLocation::onCurrentAnimationChangedHandler(const std::string& name) 
   } else if (name == GameConst::ABILITY_TO_WALK) {
     dropAbilityToWalkTimeout();
     m_isAbilityToWalkTimeoutActivated = true;  // the clip plays once
-    m_animalAnimation->setOnCurrentAnimationCompleted([this, alive = lifeToken()](const std::string& key) {
-      if (!alive.expired() && key == GameConst::ABILITY_TO_WALK) m_isAnimationsWithLadybugNeeded = true;
-    });
+    m_animalAnimation->setOnCurrentAnimationCompleted(whileStanding([this](const std::string& key) {
+      if (key == GameConst::ABILITY_TO_WALK) m_isAnimationsWithLadybugNeeded = true;
+    }));
   }
   AnimalLocation::onCurrentAnimationChangedHandler(name);
 }

@@ -1,17 +1,27 @@
 #pragma once
-// The mouse's scene on the base rules, with its own necessary actions. Its data's
-// "abilityToWalk" scenarios belong to a visiting cat, never to the mouse itself: when the
-// ability timer is due the walk is allowed without an ability clip of the mouse's own.
-#include "game/view/locations/AnimalLocation.h"
+// The mouse's scene, which a cat visits once the mouse may walk. Awake, a tap on the mouse
+// plays "idleTap"; a tap on the larger food zone gives one of the two foods at random, one
+// half each, and is dropped while the mouse sleeps.
+#include <string>
+#include <vector>
+
+#include "game/view/locations/VisitedLocation.h"
 
 namespace game {
 
-class MouseLocation : public AnimalLocation {
+class MouseLocation : public VisitedLocation {
  public:
   explicit MouseLocation(LocationParams params);
 
+  void onTouched(const std::string& type) override;
+
  protected:
-  void onAbilityToWalkRepeated() override;
+  void onLoadedBundle() override;
+  void animalActiveStatesHandler(const std::string& type) override;
+  std::string extendedZoneType(const std::string& plainType) override;
+
+ private:
+  std::vector<std::string> m_foodTypes;
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@ void PeckerLocation::onLoadedBundle() {
 void PeckerLocation::onTouched(const std::string& type) { onTouchedWithExtendedZones(type); }
 
 std::string PeckerLocation::extendedZoneType(const std::string&) {
-  return m_foodTypes[MathMethods::randomIndex(static_cast<int>(m_foodTypes.size()))];
+  return MathMethods::randomChoice(m_foodTypes);
 }
 
 }  // namespace game

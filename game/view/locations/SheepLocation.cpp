@@ -11,7 +11,7 @@ void SheepLocation::onTouched(const std::string& type) { onTouchedWithExtendedZo
 
 std::string SheepLocation::extendedZoneType(const std::string& plainType) {
   if (plainType != GameConst::SECOND_FOOD) return plainType;
-  return m_foodTypes[MathMethods::randomIndex(static_cast<int>(m_foodTypes.size()))];
+  return MathMethods::randomChoice(m_foodTypes);
 }
 
 }  // namespace game

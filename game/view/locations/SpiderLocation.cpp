@@ -85,9 +85,8 @@ void SpiderLocation::animalActiveStatesHandler(const std::string& type) {
     if (m_isIdleTapPlayed) return play(IDLE_SECOND_TAP);
     play(GameConst::IDLE_TAP);
     if (m_animalAnimation) {
-      m_animalAnimation->setOnCurrentAnimationCompleted([this, alive = lifeToken()](const std::string& key) {
-        if (!alive.expired() && !isRemoved()) onTappedCompleted(key);
-      });
+      m_animalAnimation->setOnCurrentAnimationCompleted(
+          whileStanding([this](const std::string& key) { onTappedCompleted(key); }));
     }
     removeHelpActions();
     return;
@@ -106,9 +105,8 @@ void SpiderLocation::animalActiveStatesHandler(const std::string& type) {
 void SpiderLocation::startSunReaction(std::size_t index) {
   Cloud& cloud = m_clouds[index];
   if (!cloud.animation) return;
-  cloud.animation->setOnCurrentAnimationCompleted([this, alive = lifeToken()](const std::string& key) {
-    if (!alive.expired() && !isRemoved()) onCloudAnimationCompleted(key);
-  });
+  cloud.animation->setOnCurrentAnimationCompleted(
+      whileStanding([this](const std::string& key) { onCloudAnimationCompleted(key); }));
   cloud.animation->playScenario(CLOUDS[index].sunReaction);  // its first step reaches the host
   if (isRemoved()) return;
   cloud.isPlayed = true;
@@ -159,7 +157,7 @@ void SpiderLocation::showHelpActions() {
   if (!isIdleOrSleepStateActive() || m_isAbilityToWalk) return;
   std::string action;
   if (!m_uncompletedActions.empty())
-    action = m_uncompletedActions[MathMethods::randomIndex(static_cast<int>(m_uncompletedActions.size()))];
+    action = MathMethods::randomChoice(m_uncompletedActions);
   if (m_isSleepingState) {
     action = GameConst::WAKE_UP;
   } else if (!m_isIdleTapPlayed) {

@@ -173,7 +173,8 @@ bool LocationFixture::runUntilAccepting(double limit) {
 std::string LocationFixture::zoneFor(const std::string& action) {
   static const std::map<std::string, std::string> ZONES = {
       {"wakeUp", "wake"}, {"eating", "food"}, {"secondEating", "secondFood"}, {"thirdEating", "thirdFood"},
-      {"care", "care"},   {"play", "play"},   {"idleTap", "animal"},          {"idleSecondTap", "animal"}};
+      {"care", "care"},   {"play", "play"},   {"idleTap", "animal"},          {"idleSecondTap", "animal"},
+      {"secondIdleTap", "secondAnimal"}, {"thirdIdleTap", "thirdAnimal"}};
   const auto found = ZONES.find(action);
   return found == ZONES.end() ? "" : found->second;
 }

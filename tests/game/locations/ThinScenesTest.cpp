@@ -1,7 +1,6 @@
-// The scenes of the dog, fish, frog, hamster, mouse and spider: their
-// necessary actions, and that no tap sequence leaves one refusing taps for good. Their data
-// holds scenarios of other objects (a visiting cat, a stork, clouds) that the animal itself
-// must never be sent to.
+// The scenes of the dog, fish, frog, hamster, mouse and spider: their necessary actions, and
+// that no tap sequence leaves one refusing taps for good. Their data holds scenarios of other
+// objects (a visiting cat, a stork, clouds) that the animal itself must never be sent to.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,23 +88,3 @@ TEST_P(ThinScene, NoTapSequenceLeavesItRefusingTaps) {
 INSTANTIATE_TEST_SUITE_P(Seeds, ThinScene, ::testing::ValuesIn(cases()), [](const auto& info) {
   return std::string(info.param.animal) + std::to_string(info.param.seed);
 });
-
-// The mouse and the hamster are never sent to the visiting cat's ability clip: 5000 ms after
-// they may walk, the walk tap works. (The dog's own visit is in DogSceneTest.)
-class ThinVisit : public LocationFixture, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(ThinVisit, EndsWithTheWalk) {
-  ASSERT_TRUE(open(GetParam()));
-  ASSERT_TRUE(doNecessaryActions());
-  const double ableAt = stepTimes.back();
-  ASSERT_TRUE(walkAway());
-  EXPECT_NEAR(now(), ableAt + 5.0, 0.011);
-  ASSERT_TRUE(runUntil([&] { return finishedCalls > 0; }));
-  const Log starts = entries('+');
-  EXPECT_EQ(std::count(starts.begin(), starts.end(), "abilityToWalk"), 0);
-  EXPECT_EQ(std::count(starts.begin(), starts.end(), "abilityToWalkStartLoop"), 0);
-  EXPECT_TRUE(location->isWon());
-}
-
-INSTANTIATE_TEST_SUITE_P(Animals, ThinVisit, ::testing::Values("hamster", "mouse"),
-                         [](const auto& info) { return std::string(info.param); });

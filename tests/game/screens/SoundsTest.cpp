@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/GameGlobs.h"
+#include "game/assets/AnimalData.h"
 #include "game/core/processors/TimeProcessor.h"
 #include "game/tools/MathMethods.h"
 #include "tests/game/screens/AnimalScreenFixture.h"
@@ -135,9 +136,12 @@ TEST_F(Sounds, AHintSpeaksTheVoiceItsKeyStandsFor) {
     const std::uint64_t idle = now();
     game.runUntil([&] { return now() >= idle + AnimalLocation::HELP_TIMEOUT_AWAKE + 2 * FRAME; });
     std::vector<std::string> voices;  // the prompts, without the location sounds and the greeting
-    for (const std::string& name : playedSince(idle))
-      if (name.find("anim") == std::string::npos && name.find("good_morning") == std::string::npos)
-        voices.push_back(name);
+    const AnimalDataPtr data = AnimalData::of(std::string(c.animal) + "Data");
+    for (const std::string& name : playedSince(idle)) {
+      const bool isLocationSound = std::any_of(data->locationSounds.begin(), data->locationSounds.end(),
+                                               [&](const auto& entry) { return entry.second == name; });
+      if (!isLocationSound && name.find("good_morning") == std::string::npos) voices.push_back(name);
+    }
     if (c.voice)
       EXPECT_EQ(voices, std::vector<std::string>{c.voice});
     else

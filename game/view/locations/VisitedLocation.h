@@ -1,0 +1,51 @@
+#pragma once
+// A scene that a second animal visits (a cat at the mouse's, the fish's and the hamster's, a
+// stork at the frog's). The visitor's player runs on the scene's own data and bundle and shows
+// nothing until it arrives: 5000 ms of foreground time after the step start that counted the
+// last necessary action, once, whatever the host animal is doing then. It arrives with its
+// "abilityToWalk" scenario; from its step "abilityToWalkStartLoop" on it waits, the walk
+// counts as played and the hints point to the walk. An accepted walk tap sends it away with
+// "abilityToWalkStop"; when that clip ends it stays shown, stopped, and the host animal's walk
+// is requested (queued behind the host's running clip, replacing a queued reaction), whose end
+// finishes the visit. Later walk taps do nothing. The host animal itself never plays
+// "abilityToWalk".
+//
+// The visitor's step starts reach the host unchanged and touch neither the state nor the
+// necessary actions. A data file without the visitor's scenarios leaves the walk refused:
+// the host's back button still leads out.
+#include "game/view/locations/AnimalLocation.h"
+
+namespace game {
+
+class VisitedLocation : public AnimalLocation {
+ public:
+  static constexpr const char* ABILITY_TO_WALK_START_LOOP = "abilityToWalkStartLoop";
+  static constexpr const char* ABILITY_TO_WALK_STOP = "abilityToWalkStop";
+
+  void removeAll() override;
+
+  // Read-outs for tests.
+  ScenarioAnimation* visitorAnimation() const { return m_visitorAnimation.get(); }
+  bool isWalkPlaying() const { return m_isWalkPlaying; }
+
+ protected:
+  explicit VisitedLocation(LocationParams params);
+
+  // Builds the visitor's player, nothing started, on top of what the scene holds so far.
+  void addVisitorAnimation();
+  // The visitor, then the host animal above it; false when a host hook tore the scene down
+  // during the animal's first step start.
+  bool addVisitorAndAnimal();
+  // The visitor arrives (once) instead of the host repeating an ability clip.
+  void onAbilityToWalkRepeated() override;
+  // The walk tap sends the visitor away; every other type goes to the base.
+  void animalActiveStatesHandler(const std::string& type) override;
+  virtual void onVisitorAnimationChanged(const std::string& key);
+  // Each end of one of the visitor's clips after the walk tap.
+  virtual void onFinishedVisitorAnimation(const std::string& key);
+
+  ScenarioAnimationPtr m_visitorAnimation;
+  bool m_isWalkPlaying = false;
+};
+
+}  // namespace game
