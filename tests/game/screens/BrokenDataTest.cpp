@@ -59,3 +59,34 @@ TEST_F(BrokenData, TheScreenShowsItsBackdropAndLeadsOutByTheBackButton) {
     ASSERT_TRUE(game.runUntilOverlayGone());
   }
 }
+
+// A data file that lacks a scenario its scene needs (a visitor's exit, the clock, the carrot,
+// the bubble, a with-cat reaction, a cloud) is refused when the scene loads, with a trace that
+// names it; the child sees the scene picture and leaves by the back button.
+TEST_F(BrokenData, AMissingScenarioIsTracedAtLoadAndTheChildCanLeave) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"mouse", "abilityToWalkStop"}, {"fish", "clockFun"},       {"hamster", "funCarrotPlay"},
+      {"frog", "funTap"},             {"dog", "idleTapWithCat"}, {"spider", "fourthFoodIdle"},
+  };
+  for (const auto& [animal, scenario] : cases) {
+    SCOPED_TRACE(animal);
+    if (animal != cases[0].first) {
+      TearDown();
+      SetUp();
+    }
+    const std::string dataName = std::string(animal) + "Data";
+    nlohmann::json& scenarios = (*GameGlobs::assets()->getObject(dataName))["scenarios"];
+    const auto found = std::find_if(scenarios.begin(), scenarios.end(),
+                                    [&](const nlohmann::json& s) { return s["name"] == scenario; });
+    ASSERT_NE(found, scenarios.end());
+    scenarios.erase(found);
+    AnimalData::reset();
+    pellowin::testing::TraceCapture traces;
+
+    ASSERT_NE(open(animal), nullptr);
+    EXPECT_TRUE(traces.contains(dataName + ": no scenario \"" + scenario + "\""));
+    EXPECT_EQ(screen()->shown()->animalAnimation, nullptr);
+    ASSERT_TRUE(leave());
+    EXPECT_EQ(game.screenModel("choiceAnimalsScreen")->state(), "show");
+  }
+}
