@@ -69,8 +69,8 @@ engine::DisplayObject* GameLaunch::rawView(const std::string& key) const { retur
 
 bool GameLaunch::viewsBuilt() const { return root() && root()->view("preloadingScreen") != nullptr; }
 
-void GameLaunch::frame() {
-  m_runtime->runFrames(1, FRAME_MS);
+void GameLaunch::frameOf(int frameMs) {
+  m_runtime->runFrames(1, static_cast<std::uint64_t>(frameMs));
   std::this_thread::sleep_for(std::chrono::microseconds(300));
 }
 
@@ -79,10 +79,7 @@ void GameLaunch::runFrames(int frames) {
 }
 
 void GameLaunch::runMsInFramesOf(int milliseconds, int frameMs) {
-  for (int elapsed = 0; elapsed < milliseconds; elapsed += frameMs) {
-    m_runtime->runFrames(1, static_cast<std::uint64_t>(frameMs));
-    std::this_thread::sleep_for(std::chrono::microseconds(300));
-  }
+  for (int elapsed = 0; elapsed < milliseconds; elapsed += frameMs) frameOf(frameMs);
 }
 
 bool GameLaunch::isOverlayGone() const {

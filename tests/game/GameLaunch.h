@@ -53,6 +53,8 @@ class GameLaunch {
     return dynamic_cast<T*>(rawView(key));
   }
   bool viewsBuilt() const;
+  // Game time on the manual clock, in ms.
+  std::uint64_t nowMs() const { return m_clock->milliseconds(); }
 
   // A frame cap for waits that span a load on the worker threads: frames that are not
   // rasterized cost almost no wall time, so they need many more.
@@ -60,14 +62,17 @@ class GameLaunch {
   // Runs frames of FRAME_MS until the condition holds (false after the cap).
   template <class Condition>
   bool runUntil(Condition condition, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (condition()) return true;
-      frame();
-    }
-    return condition();
+    return runUntilInFramesOf(condition, maxFrames, FRAME_MS);
   }
-  // One frame of FRAME_MS (with a short sleep so worker threads get their turn).
-  void frame();
+  // The same in frames that move no game time: a wait on worker-thread loads that leaves the
+  // game's timers where they stand. Frames cost so little wall time that a load would
+  // otherwise span many times its own length in game time.
+  template <class Condition>
+  bool runUntilWithoutTime(Condition condition, int maxFrames) {
+    return runUntilInFramesOf(condition, maxFrames, 0);
+  }
+  // One frame of FRAME_MS.
+  void frame() { frameOf(FRAME_MS); }
   void runFrames(int frames);
   void runMs(int milliseconds) { runFrames((milliseconds + FRAME_MS - 1) / FRAME_MS); }
   // Long waits in frames of frameMs: fewer frames for the same game time.
@@ -84,6 +89,16 @@ class GameLaunch {
 
  private:
   engine::DisplayObject* rawView(const std::string& key) const;
+  template <class Condition>
+  bool runUntilInFramesOf(Condition condition, int maxFrames, int frameMs) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (condition()) return true;
+      frameOf(frameMs);
+    }
+    return condition();
+  }
+  // One frame of frameMs, with a short sleep so worker threads get their turn.
+  void frameOf(int frameMs);
 
   TempFolder m_storage;
   bool m_rasterizes = true;
