@@ -50,7 +50,7 @@ struct HttpRequestOptions {
   static constexpr int DEFAULT_TOTAL_TIMEOUT_MS = 60'000;
   static constexpr std::size_t DEFAULT_MAX_BODY_BYTES = 32u << 20;
 
-  // A limit of 0 or less is no limit: it is replaced by the default, with a trace.
+  // Every request has both limits: 0 or less is replaced by the default, with a trace.
   int connectTimeoutMs = DEFAULT_CONNECT_TIMEOUT_MS;
   int totalTimeoutMs = DEFAULT_TOTAL_TIMEOUT_MS;
   std::size_t maxBodyBytes = DEFAULT_MAX_BODY_BYTES;
