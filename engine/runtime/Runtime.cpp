@@ -9,6 +9,7 @@
 #include "engine/core/Trace.h"
 #include "engine/display/DisposalQueue.h"
 #include "engine/input/SdlInput.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/DrawList.h"
 #include "engine/runtime/ManualTimeSource.h"
 #include "engine/runtime/SystemTimeSource.h"
@@ -53,7 +54,8 @@ std::string toCase(std::string_view text, bool upper) {
 Runtime::Runtime(RuntimeOptions options)
     : m_time(options.timeSource ? std::move(options.timeSource) : std::make_shared<SystemTimeSource>()),
       m_manualTime(dynamic_cast<ManualTimeSource*>(m_time.get())),
-      m_headless(options.headless) {
+      m_headless(options.headless),
+      m_http(options.httpClient ? std::move(options.httpClient) : std::make_shared<HttpClient>()) {
   if (options.width <= 0 || options.height <= 0) {
     trace("[ Runtime ] : no drawing area of " + std::to_string(options.width) + " x " +
           std::to_string(options.height) + ", using " + std::to_string(DEFAULT_WIDTH) + " x " +
@@ -76,6 +78,7 @@ Runtime::Runtime(RuntimeOptions options)
 }
 
 Runtime::~Runtime() {
+  m_http.reset();  // stops its worker; answers still queued fall silent
   m_input.reset();
   m_engine.reset();  // with the renderer, before its window
   m_renderer.reset();

@@ -1,7 +1,7 @@
 #pragma once
 // The application runtime: SDL, the window (or an offscreen surface), the frame loop, the
-// activate and deactivate notices, the millisecond clock, the device language and the two
-// app directories. It hosts one Engine on the drawing area.
+// activate and deactivate notices, the millisecond clock, the device language, the two
+// app directories and the HTTP client. It hosts one Engine on the drawing area.
 //
 // One loop iteration: pump SDL events (input, activation, quit), dispatch "tick", run the
 // work posted to the main thread, then one engine frame. "tick" comes every iteration, also
@@ -25,6 +25,7 @@ namespace engine {
 
 class SdlInput;
 class ManualTimeSource;
+class HttpClient;
 
 namespace events {
 inline constexpr const char* ACTIVATE = "activate";
@@ -47,6 +48,8 @@ struct RuntimeOptions {
   // Empty: the executable's folder, and the user's private folder for the app.
   std::filesystem::path installedDirectory;
   std::filesystem::path storageDirectory;
+  // Null: a client of the runtime's own (its worker thread starts with the first request).
+  std::shared_ptr<HttpClient> httpClient;
 };
 
 class Runtime : public EventDispatcher {
@@ -85,6 +88,11 @@ class Runtime : public EventDispatcher {
   // Writable and private to the app.
   const std::filesystem::path& storageDirectory() const { return m_storageDirectory; }
 
+  // Every GET of the app goes through this one client. Its answers arrive through the
+  // main-thread queue that each iteration drains; it stops with the runtime.
+  HttpClient& http() const { return *m_http; }
+  const std::shared_ptr<HttpClient>& sharedHttp() const { return m_http; }
+
   // One iteration with the engine frame as long as the time since the previous one.
   // False once the app was asked to quit.
   bool runOnce();
@@ -117,6 +125,7 @@ class Runtime : public EventDispatcher {
   float m_pixelsPerPointY = 1;
   std::unique_ptr<Engine> m_engine;
   std::unique_ptr<SdlInput> m_input;
+  std::shared_ptr<HttpClient> m_http;
   ActivationState m_activation;
   std::filesystem::path m_installedDirectory;
   std::filesystem::path m_storageDirectory;

@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/MainThreadPump.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TraceCapture.h"
 // Fixture files made on the fly in a temporary folder (no binaries in the repository),
@@ -63,13 +64,6 @@ inline void writeWav(const fs::path& file, int frames, int rate = 44100) {
 using TraceCapture = pellowin::testing::TraceCapture;
 
 // Runs the main thread's frames until done() holds; false when the cap was reached.
-inline bool pumpUntil(const std::function<bool()>& done, int maxFrames = 20000) {
-  for (int frame = 0; frame < maxFrames; ++frame) {
-    engine::MainThreadQueue::drain();
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return false;
-}
+using pellowin::testing::pumpUntil;
 
 }  // namespace assettest

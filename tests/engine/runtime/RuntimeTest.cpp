@@ -9,8 +9,11 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Quad.h"
+#include "engine/net/HttpClient.h"
 #include "engine/runtime/ManualTimeSource.h"
 #include "tests/engine/input/SdlEvents.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/MainThreadPump.h"
 
 using namespace engine;
 using namespace sdl_events;
@@ -257,6 +260,41 @@ TEST_F(RuntimeTest, MillisecondClockIsTheTimeSource) {
   clock->advance(5);
   EXPECT_EQ(runtime->milliseconds(), 1005u);
   EXPECT_EQ(&runtime->timeSource(), clock.get());
+}
+
+TEST_F(RuntimeTest, HttpAnswersArriveInItsFrames) {
+  pellowin::testing::LoopbackServer server;
+  server.serve("/plw/versions.json", pellowin::testing::LoopbackServer::Reply::text(R"({"en": 1})"));
+  auto owner = std::make_shared<char>(0);
+  std::string body;
+  HttpRequestOptions quick;
+  quick.totalTimeoutMs = 5000;
+  runtime->http().get(server.url("/plw/versions.json"), quick, owner,
+                      [&body](HttpResponse response) { body.assign(response.body.begin(), response.body.end()); });
+  for (int frame = 0; frame < 5000 && body.empty(); ++frame) {
+    runtime->runFrames(1, 16);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(body, R"({"en": 1})");
+}
+
+TEST_F(RuntimeTest, AClientOfItsOwnStopsWithItAndAGivenOneIsUsed) {
+  pellowin::testing::LoopbackServer server;
+  pellowin::testing::LoopbackServer::Reply hang;
+  hang.hang = true;
+  server.serve("/hang", hang);
+  auto owner = std::make_shared<char>(0);
+  bool called = false;
+  runtime->http().get(server.url("/hang"), {}, owner, [&called](HttpResponse) { called = true; });
+  ASSERT_TRUE(pellowin::testing::waitUntil([&] { return server.requestCount("/hang") == 1; }));
+  runtime.reset();
+  pellowin::testing::pumpUntil([] { return false; }, 20);
+  EXPECT_FALSE(called);
+
+  RuntimeOptions o = options();
+  o.httpClient = std::make_shared<HttpClient>();
+  Runtime other(o);
+  EXPECT_EQ(&other.http(), o.httpClient.get());
 }
 
 TEST(RuntimeSystemClock, RunsOnItsOwn) {
