@@ -17,6 +17,7 @@ HamsterLocation::HamsterLocation(LocationParams params)
 void HamsterLocation::onLoadedBundle() {
   if (!addVisitorAndAnimal()) return;
   addFunAnimation(m_params.animationDataName);
+  if (isRemoved()) return;  // torn down in the fun object's first step: the bundle is gone
   m_carrotFunAnimation = makeSceneAnimation();
   addChild(m_carrotFunAnimation);
   m_carrotFunAnimation->playScenario(FUN_CARROT_DEFAULT);

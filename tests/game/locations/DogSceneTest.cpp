@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/display/DisposalQueue.h"
 #include "game/assets/AnimalData.h"
@@ -306,33 +305,22 @@ class DogWithBrokenFlowers : public DogScene {
     std::filesystem::create_directories(dir);
     for (int frame = 0; frame < 5; ++frame)
       animtest::writePng(dir / ("flowerShort_000" + std::to_string(frame) + ".png"), 13, 18);
-    nlohmann::json data = readInstalled("dogData");
+    nlohmann::json data = installedData("dogData");
     for (nlohmann::json& zone : data["touchObjects"]) {
       if (zone["type"] == "flower2") zone["animationName"] = "flowerShort";
       if (zone["type"] == "flower5") zone["animationName"] = "flowerNone";
     }
     animtest::writeText(dir / "dogFaultData.json", data.dump());
-    nlohmann::json scenarios = readInstalled("assetsScenarios");
+    nlohmann::json scenarios = installedData("assetsScenarios");
     scenarios["animations"].push_back({{"name", "flowerShort"}, {"scenarios", {"flowerDefaultScenario", BLOOMS}}});
     animtest::writeText(dir / "assetsScenarios.json", scenarios.dump());
-
-    installed = GameGlobs::assets();
-    auto store = std::make_shared<engine::AssetStore>(1.0f, dir);
-    store->enqueue(".");
-    store->enqueue(installed, "installed");
-    ASSERT_TRUE(support::loadAndWait(*store));
-    GameGlobs::setAssets(store);
+    ASSERT_TRUE(overlayAssets(dir));
   }
   void TearDown() override {
     if (layer) layer->removeAll();
     layer.reset();
     screen.reset();
-    if (installed) GameGlobs::assets()->removeStore("installed", false);  // the shared store lives on
     DogScene::TearDown();
-  }
-  static nlohmann::json readInstalled(const std::string& name) {
-    std::ifstream in(support::installedDirectory() / "assets/data" / (name + ".json"));
-    return nlohmann::json::parse(in);
   }
 
   void underZones() {
@@ -350,7 +338,6 @@ class DogWithBrokenFlowers : public DogScene {
     ADD_FAILURE() << "no zone " << type;
   }
 
-  std::shared_ptr<engine::AssetStore> installed;
   std::unique_ptr<touchtest::TouchStage> screen;
   std::shared_ptr<GameTouchLayer> layer;
 };

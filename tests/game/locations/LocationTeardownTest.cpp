@@ -1,6 +1,7 @@
-// Tearing a scene down at any moment, also from inside its own hooks, and the scenes that
-// cannot be built: a missing bundle folder, a truncated bundle, a missing or broken data
-// object, and a bundle that arrives after the teardown.
+// Tearing a scene down at any moment, also from inside its own hooks (in the scenes with a
+// visitor at every report of a whole visit), and the scenes that cannot be built: a missing
+// bundle folder, a truncated bundle, a missing or broken data object, and a bundle that
+// arrives after the teardown.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -252,3 +253,160 @@ TEST_F(Unbuildable, ASceneReleasedBeforeItsBundleCameIsNeverCalled) {
   EXPECT_EQ(readyCalls, 0);
   EXPECT_EQ(AppClock::clock().size(), 0u);
 }
+
+namespace {
+
+// A visit to a scene with a visitor, played by a child who waits for each hint and then taps
+// what it points to, and taps the fun objects now and then: every object of the scene reports
+// (the visitor, the clock, the carrot, the bubble). The scene is torn down, as its screen
+// hides, inside a host hook at any one of its reports, or between two frames.
+class VisitTeardown : public LocationFixture, public ::testing::WithParamInterface<const char*> {
+ protected:
+  static constexpr int FUN_TAP_FRAMES = 600;
+  // The reports of one entry that the teardown is tried at: the bubble's third "funStart" is
+  // its restart, the stork's second "abilityToWalkStop" the end of its exit.
+  static constexpr long OCCURRENCES = 3;
+  static constexpr double PATIENCE = 12;  // seconds without a hint before the child taps anyway
+
+  struct Moment {
+    std::string entry;   // a log entry ("+key", "?action", "!"): torn down inside that hook
+    long occurrence = 0;  // at its n-th report, from 1
+    double at = -1;       // or between frames at that game time
+  };
+
+  // Plays the visit until the moment (none: to its end); false when the scene never got that far.
+  bool playVisit(const Moment& moment) {
+    RandomSource::set([] { return 0.3; });  // the same hints in every replay
+    tornDown = false;
+    hints = 0;
+    screen = std::make_shared<engine::Container>();
+    AnimalLocationPtr scene = makeScene(GetParam(), params(GetParam()));
+    watch = scene;
+    screen->addChild(scene);
+    location = std::move(scene);
+    attachHooks();
+    const auto atEntry = [this, moment] {
+      if (!log.empty() && log.back() == moment.entry &&
+          std::count(log.begin(), log.end(), moment.entry) == moment.occurrence)
+        tearDownScene();
+    };
+    onStep = [atEntry](const std::string&) { atEntry(); };
+    onFinished = atEntry;
+    location->setOnShowHelpActions([this, atEntry](const std::string& action) {
+      log.push_back("?" + action);
+      ++hints;
+      atEntry();
+    });
+    location->start();
+    if (!drainUntil([&] { return readyCalls > 0 || tornDown; })) return false;
+
+    int seenHints = 0;
+    double lastTap = now();
+    for (int frame = 0; !tornDown && finishedCalls == 0 && now() < 200; ++frame) {
+      if (moment.at >= 0 && now() >= moment.at) {
+        tearDownScene();
+        break;
+      }
+      if (frame % FUN_TAP_FRAMES == 0) {
+        tap("fun");
+        if (!tornDown) tap("funCarrot");
+      }
+      if (!tornDown && location->acceptsTaps() && (hints > seenHints || now() - lastTap > PATIENCE)) {
+        seenHints = hints;
+        lastTap = now();
+        tap(nextZone());
+      }
+      time->frame(FRAME);
+    }
+    return tornDown || (moment.entry.empty() && moment.at < 0 && finishedCalls == 1);
+  }
+
+  std::string nextZone() const {
+    if (location->isSleepingState()) return "wake";
+    if (location->isAbilityToWalkPlayed()) return "walk";
+    const Log& open = location->uncompletedActions();
+    // With nothing left to do before the visitor comes, the animal itself (the fish's and the
+    // frog's second reactions).
+    return open.empty() ? "animal" : zoneFor(open.front());
+  }
+
+  void tap(const std::string& type) {
+    if (location) location->onTouched(type);
+  }
+
+  void tearDownScene() {
+    if (tornDown) return;
+    tornDown = true;
+    AnimalLocationPtr scene = std::exchange(location, nullptr);  // the screen lets go at once
+    scene->removeAll();
+    scene->removeFromParent();
+  }
+
+  void expectNothingLeft() {
+    EXPECT_EQ(TimeProcessor::size(), 0u);  // every timer dropped at once, not merely spent later
+    const Log before = log;
+    const int finished = finishedCalls;
+    run(20);
+    EXPECT_EQ(log, before);  // nothing reaches the host any more
+    EXPECT_EQ(finishedCalls, finished);
+    EXPECT_EQ(AppClock::clock().size(), 0u);
+    EXPECT_EQ(TimeProcessor::size(), 0u);
+    EXPECT_EQ(screen->numChildren(), 0);
+    engine::DisposalQueue::flush();
+    EXPECT_TRUE(watch.expired());
+  }
+
+  // The whole visit, untouched: what it reports and how long it takes.
+  bool recordVisit() {
+    const bool played = playVisit({});
+    reports = log;
+    length = now();
+    TearDown();
+    SetUp();
+    return played;
+  }
+
+  std::shared_ptr<engine::Container> screen;
+  std::weak_ptr<AnimalLocation> watch;
+  bool tornDown = false;
+  int hints = 0;
+  Log reports;
+  double length = 0;
+};
+
+}  // namespace
+
+TEST_P(VisitTeardown, InsideEveryHookOfAVisit) {
+  ASSERT_TRUE(recordVisit());
+  ASSERT_TRUE(std::find(reports.begin(), reports.end(), "+abilityToWalkStop") != reports.end());
+  ASSERT_EQ(reports.back(), "!");
+  for (auto report = reports.begin(); report != reports.end(); ++report) {
+    const long occurrence = std::count(reports.begin(), report + 1, *report);
+    if (occurrence > OCCURRENCES) continue;
+    SCOPED_TRACE(*report + " #" + std::to_string(occurrence));
+    TraceCapture traces;
+    ASSERT_TRUE(playVisit({*report, occurrence}));
+    expectNothingLeft();
+    EXPECT_EQ(traces.lines(), std::vector<std::string>{});  // nothing half-built plays on
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_P(VisitTeardown, BetweenFramesAnywhereInAVisit) {
+  ASSERT_TRUE(recordVisit());
+  constexpr int MOMENTS = 16;
+  for (int i = 0; i < MOMENTS; ++i) {
+    const double at = length * (i + 0.37) / MOMENTS;
+    SCOPED_TRACE(at);
+    TraceCapture traces;
+    ASSERT_TRUE(playVisit({"", 0, at}));
+    expectNothingLeft();
+    EXPECT_EQ(traces.lines(), std::vector<std::string>{});
+    TearDown();
+    SetUp();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Visited, VisitTeardown, ::testing::Values("mouse", "fish", "hamster", "frog"),
+                         [](const auto& info) { return std::string(info.param); });

@@ -1,6 +1,7 @@
 #include "tests/game/locations/LocationTestSupport.h"
 
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -88,12 +89,29 @@ void LocationFixture::SetUp() {
 
 void LocationFixture::TearDown() {
   if (location) location->removeAll();
+  if (m_overlaidStore) GameGlobs::assets()->removeStore("installed", false);  // the shared store lives on
+  m_overlaidStore.reset();
   location.reset();
   engine::DisposalQueue::flush();
   AppClock::reset();
   TimeProcessor::reset();
   GameGlobs::reset();
   AppBuilder::reset();
+}
+
+bool LocationFixture::overlayAssets(const std::filesystem::path& folder) {
+  m_overlaidStore = GameGlobs::assets();
+  auto store = std::make_shared<engine::AssetStore>(1.0f, folder);
+  store->enqueue(".");
+  store->enqueue(m_overlaidStore, "installed");
+  if (!support::loadAndWait(*store)) return false;
+  GameGlobs::setAssets(store);
+  return true;
+}
+
+nlohmann::json LocationFixture::installedData(const std::string& name) {
+  std::ifstream in(support::installedDirectory() / "assets/data" / (name + ".json"));
+  return nlohmann::json::parse(in);
 }
 
 bool LocationFixture::drainUntil(const std::function<bool()>& done, double seconds) {

@@ -5,7 +5,9 @@
 // tells its host: "+key" at a step start, "?action" for a hint, "!" at the walk's end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +68,11 @@ class LocationFixture : public ::testing::Test {
   void attachHooks();
   // paramsFor(animal) with a callback that counts readyCalls.
   LocationParams params(const std::string& animal);
+  // A store of the files in `folder` over the installed one, as the main store until the test
+  // ends: a test's own data objects and textures, found before the installed ones.
+  bool overlayAssets(const std::filesystem::path& folder);
+  // An installed data file ("frogData") as it stands, for a test to change and overlay.
+  static nlohmann::json installedData(const std::string& name);
   // Drains the main thread until `done` or that many seconds of real time.
   static bool drainUntil(const std::function<bool()>& done, double seconds = 60);
 
@@ -103,6 +110,9 @@ class LocationFixture : public ::testing::Test {
   // Run inside the hooks, after logging: tests tear down from there.
   std::function<void(const std::string&)> onStep;
   std::function<void()> onFinished;
+
+ private:
+  std::shared_ptr<engine::AssetStore> m_overlaidStore;  // the installed store, nested in an overlay
 };
 
 // Opens the script's scene and runs the script; instantiated by the test files.
