@@ -107,9 +107,10 @@ TEST_P(Teardown, LeavesNothingRunning) {
     raw->start();
     ASSERT_TRUE(drainUntil([&] { return readyCalls > 0 || tornDown; }));
     if (c.when == When::InWakeUpStart) tap("wake");
-    if (c.when == When::InAbilityStart || c.when == When::InWalkStart || c.when == When::InFinishedGame)
+    if (c.when == When::InAbilityStart || c.when == When::InWalkStart || c.when == When::InFinishedGame) {
       ASSERT_TRUE(doNecessaryActions());
-    if (c.when == When::InWalkStart || c.when == When::InFinishedGame) ASSERT_TRUE(walkAway());
+    }
+    if (c.when == When::InWalkStart || c.when == When::InFinishedGame) { ASSERT_TRUE(walkAway()); }
     ASSERT_TRUE(runUntil([&] { return tornDown; }));
   }
   ASSERT_TRUE(tornDown);

@@ -131,7 +131,7 @@ TEST_F(ChoiceScreen, AllCompletedShowsNoHintAndLeavesForTheFinalScreenAfter5000m
   game.clicks.clear();
   ASSERT_TRUE(game.runUntil(
       [&] {
-        if (choice()->isBuilt()) EXPECT_EQ(scene().helpParticles()->spot(), nullptr);
+        if (choice()->isBuilt()) { EXPECT_EQ(scene().helpParticles()->spot(), nullptr); }
         return game.screenModel("finalGameScreen")->state() == "show";
       },
       400));

@@ -109,7 +109,7 @@ TEST_F(Sounds, AHintSpeaksItsVoiceByChance) {
     EXPECT_LE(hinted, asleep + AnimalLocation::HELP_TIMEOUT_ASLEEP + 2 * FRAME);
     const std::int64_t spoken = playedAt("cat_wake_up", asleep);
     EXPECT_EQ(spoken >= 0, c.spoken);
-    if (spoken >= 0) EXPECT_TRUE(voicesFadedAt("cat", spoken));
+    if (spoken >= 0) { EXPECT_TRUE(voicesFadedAt("cat", spoken)); }
     ASSERT_TRUE(leave());
   }
 }
