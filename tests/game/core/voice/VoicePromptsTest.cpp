@@ -274,7 +274,9 @@ TEST_F(VoicePrompts, TheLoadAfterADownloadIsOfTheLanguageCurrentWhenItEnds) {
     AppBuilder::getLocalizationSounds("en");
     TextProcessor::setCurrentLang("de");  // the language list, while the download runs
     ASSERT_TRUE(settle());
-    if (c.germanStored) ASSERT_TRUE(pumpUntil([&] { return voiceFound(); }));
+    if (c.germanStored) {
+      ASSERT_TRUE(pumpUntil([&] { return voiceFound(); }));
+    }
     EXPECT_EQ(voiceFound(), c.germanStored);
     EXPECT_EQ(AppBuilder::isVoiceSoundsUpdatePending(), !c.germanStored);
     EXPECT_EQ(entriesIn(voiceFolder("en")), 74u);  // kept for later

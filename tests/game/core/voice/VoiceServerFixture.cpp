@@ -55,6 +55,23 @@ void writeVoiceFolder(const fs::path& folder, std::size_t count, int tag) {
   }
 }
 
+Reply zipReply(const std::vector<std::uint8_t>& bytes, int delayMs) {
+  Reply reply;
+  reply.body.assign(bytes.begin(), bytes.end());
+  reply.contentType = "application/zip";
+  reply.delay = std::chrono::milliseconds(delayMs);
+  return reply;
+}
+
+ServerProcessor::Limits quickLimits() {
+  ServerProcessor::Limits quick;
+  quick.connectTimeoutMs = 2000;
+  quick.probeTotalMs = 1500;
+  quick.versionsTotalMs = 1500;
+  quick.archiveTotalMs = 3000;
+  return quick;
+}
+
 void VoiceServerFixture::SetUp() {
   resetServices(storage.path());
   AppBuilder::reset();
@@ -63,12 +80,7 @@ void VoiceServerFixture::SetUp() {
   AppBuilder::setDirectories(installed.path(), storage.path());
   GameConfig::init(std::make_shared<PreloaderLogo>(server.url("/")));
   ServerProcessor::setHttpClient(client);
-  ServerProcessor::Limits quick;
-  quick.connectTimeoutMs = 2000;
-  quick.probeTotalMs = 1500;
-  quick.versionsTotalMs = 1500;
-  quick.archiveTotalMs = 3000;
-  ServerProcessor::setLimits(quick);
+  ServerProcessor::setLimits(quickLimits());
   SoundProcessor::init(AppBuilder::soundsAssets());
   GameGlobs::setAssets(AppBuilder::assetManager());
   server.serve(PROBE, Reply::text("online"));
@@ -79,14 +91,6 @@ void VoiceServerFixture::TearDown() {
   AppBuilder::reset();  // waits for a running unpack
   ServerProcessor::reset();
   engine::MainThreadQueue::drain();
-}
-
-void VoiceServerFixture::serveArchive(const std::string& path, const std::vector<std::uint8_t>& bytes, int delayMs) {
-  Reply reply;
-  reply.body.assign(bytes.begin(), bytes.end());
-  reply.contentType = "application/zip";
-  reply.delay = std::chrono::milliseconds(delayMs);
-  server.serve(path, reply);
 }
 
 void VoiceServerFixture::writeLocalVersions(const nlohmann::json& versions) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/net/HttpClient.h"
+#include "game/core/processors/ServerProcessor.h"
 #include "tests/engine/zip/ZipTestArchive.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
@@ -34,6 +35,10 @@ std::vector<std::string> voiceNames(std::size_t count);
 std::vector<std::uint8_t> voiceSound(int tag);
 // count sounds named as voiceNames, as ".wav" entries.
 engine::testing::ZipTestArchive voiceArchive(std::size_t count, int tag = 1);
+// An answer carrying those bytes as a zip, after delayMs.
+Reply zipReply(const std::vector<std::uint8_t>& bytes, int delayMs = 0);
+// Time limits short enough for tests of hanging servers.
+ServerProcessor::Limits quickLimits();
 // Writes the same files into storage/folder.
 void writeVoiceFolder(const std::filesystem::path& folder, std::size_t count, int tag = 1);
 
@@ -43,7 +48,9 @@ class VoiceServerFixture : public ::testing::Test {
   void TearDown() override;
 
   void serveVersions(const nlohmann::json& versions) { server.serve(VERSIONS, Reply::text(versions.dump())); }
-  void serveArchive(const std::string& path, const std::vector<std::uint8_t>& bytes, int delayMs = 0);
+  void serveArchive(const std::string& path, const std::vector<std::uint8_t>& bytes, int delayMs = 0) {
+    server.serve(path, zipReply(bytes, delayMs));
+  }
   // The local versions copy, written as the game writes it (framed), or raw bytes.
   void writeLocalVersions(const nlohmann::json& versions);
   void writeLocalVersionsBytes(const std::vector<std::uint8_t>& bytes);
