@@ -14,7 +14,7 @@
 #include "game/view/core/AppBuilder.h"
 #include "engine/audio/Mixer.h"
 #include "game/core/processors/SoundProcessor.h"
-#include "game/core/VoiceCheck.h"
+#include "game/core/processors/ServerProcessor.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ PellowinMobileAndroidRelease::PellowinMobileAndroidRelease(engine::Runtime& runt
   GameGlobs::setAppMode(GameConst::MOBILE_APP_ANDROID);
   SoundProcessor::setMixer(engine::Mixer::open());  // a machine without sound runs silent
   SoundProcessor::setIsFreezable(true);
-  VoiceCheck::hooks().playSound = [](const std::string& name) { SoundProcessor::playSound(name); };
+  ServerProcessor::setHttpClient(runtime.sharedHttp());
   GameConfig::setDeviceLanguage(runtime.languageCode());
   AppBuilder::setDirectories(runtime.installedDirectory(), runtime.storageDirectory());
   FileProcessor::setStorage(std::make_shared<engine::FileStorage>(runtime.storageDirectory().string()));

@@ -11,7 +11,14 @@ class PreloaderLogo {
  public:
   static constexpr const char* DEFAULT_SERVER = "http://127.0.0.1:8080/";
 
+  static constexpr const char* SERVER_VARIABLE = "PELLOWIN_VOICE_URL";
+
   explicit PreloaderLogo(std::string serverBaseAddress = DEFAULT_SERVER);
+
+  // The base address a start-up setting gives (the value of SERVER_VARIABLE, or null when it
+  // is not set): an http:// or https:// address with a host, given its closing "/"; anything
+  // else is traced and DEFAULT_SERVER is used.
+  static std::string serverAddressFrom(const char* setting);
 
   const std::string& serverBaseAddress() const { return m_server; }
 

@@ -2,18 +2,23 @@
 
 #include "game/GameConst.h"
 #include "game/GameGlobs.h"
+#include "game/core/processors/ServerProcessor.h"
+#include "game/core/processors/SoundProcessor.h"
 #include "game/core/processors/TextProcessor.h"
+#include "game/view/core/AppBuilder.h"
 
 namespace game {
 namespace {
 VoiceCheck::Hooks defaults() {
   VoiceCheck::Hooks h;
-  h.voiceSoundsForLangState = [](const std::string&) { return std::string(GameConst::UNDEFINED); };
-  h.isLocalizationSoundsInLocalStorage = [](const std::string&) { return false; };
-  h.getLocalizationSounds = [](const std::string&) {};
-  h.isConnection = [](std::function<void(bool)> callback) { callback(false); };
-  h.playSound = [](const std::string&) {};
-  h.updateVoiceSounds = [] {};
+  h.voiceSoundsForLangState = [](const std::string& lang) { return AppBuilder::voiceSoundsForLangState(lang); };
+  h.isLocalizationSoundsInLocalStorage = [](const std::string& lang) {
+    return AppBuilder::isLocalizationSoundsInLocalStorage(lang);
+  };
+  h.getLocalizationSounds = [](const std::string& lang) { AppBuilder::getLocalizationSounds(lang); };
+  h.isConnection = [](std::function<void(bool)> callback) { ServerProcessor::isConnection(std::move(callback)); };
+  h.playSound = [](const std::string& name) { SoundProcessor::playSound(name); };
+  h.updateVoiceSounds = [] { AppBuilder::updateVoiceSounds(); };
   return h;
 }
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// The start-up voice-prompt check and the click of the routed menu buttons, against the
-// interfaces the sound and voice-prompt services fill. Until the voice-prompt service
-// exists there is no versions file and the connection probe answers false.
+// The start-up voice-prompt check and the click of the routed menu buttons, through hooks
+// that call the sound service, AppBuilder's voice-prompt operations and the connection
+// probe; tests replace single hooks.
 #include <functional>
 #include <string>
 
@@ -15,7 +15,7 @@ class VoiceCheck {
   // The overlay's retry of a pending voice-prompt download at each change of screen.
   static void updateVoiceSounds();
 
-  // The seams the later services fill (and tests replace).
+  // The real operations unless a test replaced them.
   struct Hooks {
     std::function<std::string(const std::string& lang)> voiceSoundsForLangState;
     std::function<bool(const std::string& lang)> isLocalizationSoundsInLocalStorage;

@@ -9,6 +9,7 @@
 #include "game/core/GameCore.h"
 #include "game/core/VoiceCheck.h"
 #include "game/model/Model.h"
+#include "game/tools/ZipLoader.h"
 #include "game/utils/Design.h"
 #include "game/view/core/AppBuilder.h"
 #include "game/view/core/AppView.h"
@@ -34,9 +35,10 @@ void GameLaunch::launch(int width, int height, bool rasterizes) {
   options.installedDirectory = installedDirectory();
   options.storageDirectory = m_storage.path();
   m_runtime = std::make_unique<engine::Runtime>(options);
-  m_entry = std::make_unique<PellowinMobileAndroidRelease>(*m_runtime,
-                                                           std::make_shared<PreloaderLogo>("http://127.0.0.1:9/"));
+  const std::string server = m_voiceServer.empty() ? "http://127.0.0.1:9/" : m_voiceServer;
+  m_entry = std::make_unique<PellowinMobileAndroidRelease>(*m_runtime, std::make_shared<PreloaderLogo>(server));
   VoiceCheck::hooks().playSound = [this](const std::string& name) { clicks.push_back(name); };
+  if (m_voiceServer.empty()) VoiceCheck::hooks().isConnection = [](std::function<void(bool)> answer) { answer(false); };
 }
 
 bool GameLaunch::launchToMainMenu(int width, int height, bool rasterizes) {
@@ -51,6 +53,7 @@ bool GameLaunch::launchToMainMenu(int width, int height, bool rasterizes) {
 }
 
 void GameLaunch::shutDown() {
+  ZipLoader::waitIdle();  // no unpack writes into the storage folder once it goes
   m_entry.reset();
   m_runtime.reset();
   GameGlobs::reset();

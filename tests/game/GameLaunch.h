@@ -3,8 +3,10 @@
 // every screen, driven frame by frame with real touches in stage coordinates. Asset loading runs
 // on real worker threads, so waits poll frame by frame with a generous cap.
 //
-// The connection notice is kept off the way of the tests that tap screens (launchToMainMenu);
-// clicks that GameCore plays for the menu buttons are collected in `clicks`.
+// The connection notice is kept off the way of the tests that tap screens (launchToMainMenu):
+// unless a voice server is given, the start-up check's probe answers false at once and no
+// server listens at the configured address. Clicks that GameCore plays for the menu buttons
+// are collected in `clicks`.
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +38,8 @@ class GameLaunch {
   // Without rasterizing, frames cost little wall time, so worker-thread loads span more frames:
   // only tests that wait on conditions, never on frame counts, should turn it off.
   void launch(int width, int height, bool rasterizes = true);
+  // Before launch: the voice server's base address; the start-up check then probes it for real.
+  void setVoiceServer(std::string baseAddress) { m_voiceServer = std::move(baseAddress); }
   // Launches and runs until the main menu is built and the overlay's first fade is over, with
   // the connection notice dismissed: touches reach the menu.
   bool launchToMainMenu(int width = 1920, int height = 1080, bool rasterizes = true);
@@ -102,6 +106,7 @@ class GameLaunch {
 
   TempFolder m_storage;
   bool m_rasterizes = true;
+  std::string m_voiceServer;
   std::shared_ptr<engine::ManualTimeSource> m_clock = std::make_shared<engine::ManualTimeSource>(0);
   std::unique_ptr<engine::Runtime> m_runtime;
   std::unique_ptr<PellowinMobileAndroidRelease> m_entry;

@@ -16,6 +16,7 @@
 #include "game/core/processors/TimeProcessor.h"
 #include "game/tools/MathMethods.h"
 #include "game/core/AppClock.h"
+#include "game/core/processors/ServerProcessor.h"
 #include "game/core/processors/SoundProcessor.h"
 #include "game/view/touchElements/TouchController.h"
 
@@ -30,6 +31,7 @@ void resetServices(const std::filesystem::path& storage) {
   RandomSource::reset();
   AppClock::reset();
   SoundProcessor::reset();
+  ServerProcessor::reset();
   TouchController::reset();
   GameConfig::init(std::make_shared<PreloaderLogo>("http://127.0.0.1:9/"));
   GameConfig::setDeviceLanguage("en");

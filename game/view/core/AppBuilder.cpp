@@ -1,11 +1,20 @@
 #include "game/view/core/AppBuilder.h"
 
+#include <map>
+
 #include "engine/assets/AssetStore.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Trace.h"
+#include "engine/net/HttpFetcher.h"
+#include "engine/storage/FileStorage.h"
 #include "game/GameConst.h"
 #include "game/GameGlobs.h"
 #include "game/configs/GameConfig.h"
+#include "game/core/controllers/VersionsDataController.h"
+#include "game/core/processors/FileProcessor.h"
+#include "game/core/processors/ServerProcessor.h"
 #include "game/core/processors/TextProcessor.h"
+#include "game/tools/ZipLoader.h"
 #include "game/utils/Utils.h"
 
 namespace game {
@@ -19,6 +28,9 @@ struct State {
   std::filesystem::path appDir;
   std::filesystem::path appStoragePath;
   bool isTraceActive = false;
+  bool isVoiceSoundsUpdateNeeded = false;
+  std::map<std::string, std::unique_ptr<ZipLoader>> downloads;  // by language, while they run
+  std::shared_ptr<char> alive = std::make_shared<char>(0);       // replaced by reset
 };
 State& s() {
   static State state;
@@ -47,6 +59,9 @@ std::shared_ptr<engine::AssetStore> AppBuilder::assetManager() {
   s().manager = std::make_shared<engine::AssetStore>(storeScale(), s().appDir);
   s().manager->enqueue(GameConfig::DATA_PATH);
   s().manager->enqueue(GameConfig::getAssetsPathToDirectory(GameConfig::BASE_PATH));
+  // The versions object is the main store's one remote item.
+  s().manager->setRemoteFetcher(
+      std::make_shared<engine::HttpFetcher>(ServerProcessor::httpClient(), ServerProcessor::versionsOptions()));
   s().screenAssets = std::make_shared<engine::AssetStore>(storeScale(), s().appDir);
   return s().manager;
 }
@@ -101,6 +116,149 @@ void AppBuilder::loadScreenAssets(const Value& params) {
       });
 }
 
-void AppBuilder::reset() { s() = State{}; }
+std::string AppBuilder::voiceFolder(const std::string& lang) {
+  return GameConfig::localizationSoundsPath() + "/" + lang;
+}
+
+std::string AppBuilder::voiceSoundsForLangState(const std::string& lang) {
+  const std::optional<nlohmann::json> local = VersionsDataController::localVersions();
+  if (!local) {
+    checkVersions();
+    s().isVoiceSoundsUpdateNeeded = true;
+    return GameConst::UNDEFINED;
+  }
+  return VersionsDataController::isPresent(*local, lang) ? GameConst::ENABLED : GameConst::DISABLED;
+}
+
+void AppBuilder::checkVersions() {
+  ServerProcessor::isConnection([alive = std::weak_ptr<char>(s().alive)](bool online) {
+    if (alive.expired() || !online) return;
+    if (!s().manager) {
+      engine::trace("[ AppBuilder ] : no main store to fetch the versions into");
+      return;
+    }
+    // The completion always comes; an error for the versions item means this fetch brought none,
+    // whatever an earlier fetch left in the store.
+    auto failed = std::make_shared<bool>(false);
+    const std::string url = GameConfig::versionControl();
+    s().manager->enqueue(url);
+    s().manager->loadQueue(
+        [alive, failed] {
+          if (!alive.expired()) onVersionsLoaded(*failed);
+        },
+        [failed, url](const std::string& item, const std::string&) {
+          if (item == url) *failed = true;
+        });
+  });
+}
+
+void AppBuilder::onVersionsLoaded(bool fetchFailed) {
+  const std::string lang = TextProcessor::currentLang();
+  const std::shared_ptr<nlohmann::json> fetched = s().manager ? s().manager->getObject("versions") : nullptr;
+  if (fetchFailed || !fetched || !fetched->is_object()) {
+    engine::trace("[ AppBuilder ] : the server gave no versions object");
+    return;
+  }
+  const nlohmann::json& server = *fetched;
+  std::optional<nlohmann::json> local = VersionsDataController::localVersions();
+  if (!local) {
+    VersionsDataController::saveLocalVersions(server);
+    // A language the server does not list has no archive of its own: its prompts stay off.
+    if (VersionsDataController::isPresent(server, lang)) getLocalizationSounds(lang, true);
+    return;
+  }
+  bool changed = false;
+  const nlohmann::json serverEntry = VersionsDataController::entry(server, lang);
+  if (!VersionsDataController::isSameVersion(VersionsDataController::entry(*local, lang), serverEntry)) {
+    if (VersionsDataController::isPresent(server, lang)) getLocalizationSounds(lang, true);
+    // Recorded when the download starts: a failed one is retried from the folder's state.
+    if (serverEntry.is_null()) local->erase(lang);
+    else (*local)[lang] = serverEntry;
+    changed = true;
+  }
+  for (const auto& [key, mark] : server.items()) {
+    if (VersionsDataController::isPresent(*local, key)) continue;
+    (*local)[key] = mark;
+    changed = true;
+  }
+  if (changed) VersionsDataController::saveLocalVersions(*local);
+}
+
+void AppBuilder::getLocalizationSounds(const std::string& lang, bool isNewVersion) {
+  const std::string folder = voiceFolder(lang);
+  const auto& storage = FileProcessor::storage();
+  const bool complete = storage && storage->isDirectory(folder) &&
+                        storage->list(folder).size() == static_cast<std::size_t>(GameConfig::VOICE_SOUNDS_AMOUNTS);
+  if (isNewVersion || !complete) loadVoiceSoundsFromServer(lang);
+  else loadVoiceSoundsToAssets();
+}
+
+bool AppBuilder::isLocalizationSoundsInLocalStorage(const std::string& lang) {
+  return FileProcessor::isFileExisted(voiceFolder(lang));
+}
+
+void AppBuilder::loadVoiceSoundsFromServer(const std::string& lang) {
+  traceLine("LOAD SOUNDS FROM SERVER : " + lang);
+  // A second request while this language downloads shares the running download's end.
+  if (s().downloads.count(lang)) return;
+  auto& loader = s().downloads[lang];
+  loader = std::make_unique<ZipLoader>();
+  loader->load({GameConfig::getLocalizationSoundsPath(lang), voiceFolder(lang) + "/",
+                [lang, alive = std::weak_ptr<char>(s().alive)] {
+                  if (alive.expired()) return;
+                  // The loader is on the stack: it goes at the next drain.
+                  auto done = s().downloads.extract(lang);
+                  if (!done.empty())
+                    engine::MainThreadQueue::post([finished = std::shared_ptr<ZipLoader>(std::move(done.mapped()))] {});
+                  loadVoiceSoundsToAssets();
+                }});
+}
+
+void AppBuilder::loadVoiceSoundsToAssets() {
+  const std::string lang = TextProcessor::currentLang();
+  const std::string folder = voiceFolder(lang);
+  if (!isLocalizationSoundsInLocalStorage(lang) || !s().voiceAssets || !s().soundsAssets) {
+    traceLine("ERROR SERVER LOADING VOICE SOUNDS : " + lang);
+    s().isVoiceSoundsUpdateNeeded = true;
+    return;
+  }
+  s().voiceAssets->purge();
+  s().voiceAssets->enqueue(folder);
+  s().soundsAssets->enqueue(s().voiceAssets, GameConst::VOICE_ASSETS);
+  if (s().voiceAssets->numQueuedAssets() == static_cast<std::size_t>(GameConfig::VOICE_SOUNDS_AMOUNTS)) {
+    s().soundsAssets->loadQueue(
+        [lang, alive = std::weak_ptr<char>(s().alive)] {
+          if (alive.expired()) return;
+          GameGlobs::setIsVoiceHelpsEnabled(true);
+          traceLine("SOUNDS LOAD TO ASSET MANAGER: " + lang);
+        },
+        [lang](const std::string&, const std::string&) { traceLine("LOAD SOUNDS TO LOCAL ERROR : " + lang); });
+    return;
+  }
+  GameGlobs::setIsVoiceHelpsEnabled(false);
+  removeVoiceAssets();
+  s().isVoiceSoundsUpdateNeeded = true;
+  traceLine("INCORRECT VOICE SOUNDS RELOAD : " + lang);
+}
+
+void AppBuilder::removeVoiceAssets() {
+  if (s().soundsAssets) s().soundsAssets->removeStore(GameConst::VOICE_ASSETS, true);
+}
+
+void AppBuilder::updateVoiceSounds() {
+  if (!s().isVoiceSoundsUpdateNeeded) return;
+  s().isVoiceSoundsUpdateNeeded = false;
+  const std::string lang = TextProcessor::currentLang();
+  if (voiceSoundsForLangState(lang) == GameConst::ENABLED) getLocalizationSounds(lang);
+}
+
+void AppBuilder::isVoiceSoundsUpdateNeeded(bool value) { s().isVoiceSoundsUpdateNeeded = value; }
+bool AppBuilder::isVoiceSoundsUpdatePending() { return s().isVoiceSoundsUpdateNeeded; }
+bool AppBuilder::isDownloadRunning(const std::string& lang) { return s().downloads.count(lang) > 0; }
+
+void AppBuilder::reset() {
+  ZipLoader::waitIdle();  // no unpack outlives the storage a test is about to remove
+  s() = State{};
+}
 
 }  // namespace game

@@ -1,0 +1,83 @@
+#include "game/tools/ZipLoader.h"
+
+#include <span>
+
+#include "engine/assets/WorkerPool.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Trace.h"
+#include "engine/storage/FileStorage.h"
+#include "engine/zip/ArchiveUnpacker.h"
+#include "game/configs/GameConfig.h"
+#include "game/core/processors/FileProcessor.h"
+#include "game/core/processors/ServerProcessor.h"
+
+namespace game {
+namespace {
+// One thread of its own: a long unpack never holds up the asset decoders.
+engine::WorkerPool& unpackPool() {
+  static engine::WorkerPool pool(1);
+  return pool;
+}
+}  // namespace
+
+void ZipLoader::load(Params params) {
+  m_params = std::move(params);
+  auto client = ServerProcessor::httpClient();
+  if (!client) {
+    engine::trace("[ ZipLoader ] : ERROR LOAD SOUNDS FROM SERVER ");
+    engine::MainThreadQueue::post([this, alive = std::weak_ptr<char>(m_alive)] {
+      if (!alive.expired()) finish();
+    });
+    return;
+  }
+  client->get(m_params.path, ServerProcessor::archiveOptions(), m_alive, [this](engine::HttpResponse response) {
+    onDownloaded(response.status, response.error == engine::HttpError::None, std::move(response.body),
+                 response.errorText);
+  });
+}
+
+void ZipLoader::onDownloaded(int status, bool whole, std::vector<std::uint8_t> bytes, const std::string& errorText) {
+  if (!whole || status != 200) {
+    engine::trace("[ ZipLoader ] : ERROR LOAD SOUNDS FROM SERVER ");
+    engine::trace("[ ZipLoader ] : \"" + m_params.path + "\": " +
+                  (whole ? "HTTP status " + std::to_string(status) : errorText));
+    finish();
+    return;
+  }
+  std::shared_ptr<engine::FileStorage> storage = FileProcessor::storage();
+  if (!storage) {
+    engine::trace("[ ZipLoader ] : no private storage for \"" + m_params.pathToSave + "\"");
+    finish();
+    return;
+  }
+  engine::UnpackLimits limits;
+  limits.expectedFiles = GameConfig::VOICE_SOUNDS_AMOUNTS;
+  limits.maxArchiveBytes = ServerProcessor::limits().archiveMaxBytes;
+  unpackPool().submit([this, alive = std::weak_ptr<char>(m_alive), storage, limits, folder = m_params.pathToSave,
+                       bytes = std::move(bytes)] {
+    const engine::UnpackResult result = engine::ArchiveUnpacker::unpackFlat(std::span(bytes), *storage, folder, limits);
+    const bool refused = !result.ok && result.error != engine::UnpackError::WriteFailed &&
+                         result.error != engine::UnpackError::TargetUnusable;
+    engine::MainThreadQueue::post([this, alive, ok = result.ok, refused] {
+      if (!alive.expired()) onUnpacked(ok, refused);
+    });
+  });
+}
+
+void ZipLoader::onUnpacked(bool ok, bool archiveRefused) {
+  // The unpacker has traced the reason of a refusal or of a failed write.
+  if (!ok && archiveRefused) engine::trace("[ ZipLoader ] : ERROR PARSE SOUNDS FROM SERVER ");
+  finish();
+}
+
+void ZipLoader::finish() {
+  if (m_finished) return;
+  m_finished = true;
+  // The owner may drop this loader from its callback.
+  std::function<void()> callback = std::move(m_params.callback);
+  if (callback) callback();
+}
+
+void ZipLoader::waitIdle() { unpackPool().waitIdle(); }
+
+}  // namespace game
