@@ -19,6 +19,7 @@ VoiceCheck::Hooks defaults() {
   h.isConnection = [](std::function<void(bool)> callback) { ServerProcessor::isConnection(std::move(callback)); };
   h.playSound = [](const std::string& name) { SoundProcessor::playSound(name); };
   h.updateVoiceSounds = [] { AppBuilder::updateVoiceSounds(); };
+  h.isVoiceSoundsUpdateNeeded = [](bool value) { AppBuilder::isVoiceSoundsUpdateNeeded(value); };
   return h;
 }
 }  // namespace

@@ -23,6 +23,7 @@ class VoiceCheck {
     std::function<void(std::function<void(bool)>)> isConnection;
     std::function<void(const std::string& name)> playSound;
     std::function<void()> updateVoiceSounds;
+    std::function<void(bool)> isVoiceSoundsUpdateNeeded;
   };
   static Hooks& hooks();
   static void reset();

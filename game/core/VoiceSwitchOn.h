@@ -1,0 +1,38 @@
+#pragma once
+// The check that switches voice prompts on for the current language: the settings screen
+// runs it when its voice box becomes ticked, the language list after a change of language
+// (each has already done its own part before: the click, the dropped voice set).
+//
+//   state "enabled", voice folder present   prompts on; the folder is loaded
+//   "enabled", no folder                    probe: true  -> prompts on; the folder is downloaded
+//                                                  false -> a retry is flagged; settings unticks
+//                                                           its box and turns prompts off; the
+//                                                           connection notice
+//   "disabled"                              settings unticks and turns prompts off; the
+//                                           voice-prompt notice
+//   "undefined"                             settings unticks and turns prompts off; the
+//                                           connection notice (the state query has started a
+//                                           version check, which downloads by itself)
+//
+// A probe answer that comes when it is no longer wanted does nothing: after the caller's
+// isStillWanted() turns false (its screen hid, the box was unticked) or after the language
+// changed again. A probe that never answers leaves everything as it is.
+#include <functional>
+#include <string>
+
+namespace game {
+
+class VoiceSwitchOn {
+ public:
+  enum class Caller { Settings, LanguageList };
+
+  struct Callbacks {
+    std::function<bool()> isStillWanted;                       // empty: always
+    std::function<void()> untickVoiceBox;                      // the settings screen's box
+    std::function<void(const std::string& type)> showNotice;  // "connectionControlScreen" or "localizationControlScreen"
+  };
+
+  static void run(Caller caller, Callbacks callbacks);
+};
+
+}  // namespace game

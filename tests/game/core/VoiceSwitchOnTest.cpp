@@ -1,0 +1,142 @@
+// The voice switch-on check of the settings screen and the language list, row by row, with
+// a fake voice state, a fake voice folder and a probe answered by hand.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/GameGlobs.h"
+#include "game/core/VoiceCheck.h"
+#include "game/core/VoiceSwitchOn.h"
+#include "game/core/processors/TextProcessor.h"
+
+using namespace game;
+using Caller = VoiceSwitchOn::Caller;
+
+namespace {
+
+class VoiceSwitchOnCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TextProcessor::reset();
+    TextProcessor::setCurrentLang("de");
+    GameGlobs::reset();
+    VoiceCheck::Hooks& h = VoiceCheck::hooks();
+    h.voiceSoundsForLangState = [this](const std::string& lang) {
+      asked.push_back("state " + lang);
+      return state;
+    };
+    h.isLocalizationSoundsInLocalStorage = [this](const std::string&) { return hasFolder; };
+    h.getLocalizationSounds = [this](const std::string& lang) { asked.push_back("load " + lang); };
+    h.isConnection = [this](std::function<void(bool)> answer) {
+      asked.push_back("probe");
+      probe = std::move(answer);
+    };
+    h.isVoiceSoundsUpdateNeeded = [this](bool value) { asked.push_back(value ? "flag" : "unflag"); };
+  }
+  void TearDown() override {
+    VoiceCheck::reset();
+    TextProcessor::reset();
+    GameGlobs::reset();
+  }
+
+  void check(Caller caller) {
+    VoiceSwitchOn::run(caller, {[this] { return wanted; }, [this] { asked.push_back("untick"); },
+                                [this](const std::string& type) { asked.push_back("notice " + type); }});
+  }
+
+  // Read and changed by the cases' own lambdas.
+ public:
+  std::string state = "enabled";
+  bool hasFolder = false;
+  bool wanted = true;
+  std::function<void(bool)> probe;
+  std::vector<std::string> asked;
+};
+
+struct Row {
+  const char* label;
+  const char* state;
+  bool hasFolder;
+  std::optional<bool> probeAnswer;  // nothing: the probe never answers
+  Caller caller;
+  std::vector<std::string> asked;   // after the state query
+  bool promptsOn;                   // isVoiceHelpsEnabled afterwards (true before the check)
+};
+
+const Row ROWS[] = {
+    {"enabled with its folder, settings", "enabled", true, {}, Caller::Settings, {"load de"}, true},
+    {"enabled with its folder, languages", "enabled", true, {}, Caller::LanguageList, {"load de"}, true},
+    {"no folder, online, settings", "enabled", false, true, Caller::Settings, {"probe", "load de"}, true},
+    {"no folder, online, languages", "enabled", false, true, Caller::LanguageList, {"probe", "load de"}, true},
+    {"no folder, offline, settings", "enabled", false, false, Caller::Settings,
+     {"probe", "flag", "untick", "notice connectionControlScreen"}, false},
+    {"no folder, offline, languages", "enabled", false, false, Caller::LanguageList,
+     {"probe", "flag", "notice connectionControlScreen"}, true},
+    {"no folder, no answer, settings", "enabled", false, {}, Caller::Settings, {"probe"}, true},
+    {"no folder, no answer, languages", "enabled", false, {}, Caller::LanguageList, {"probe"}, true},
+    {"disabled, settings", "disabled", true, {}, Caller::Settings, {"untick", "notice localizationControlScreen"}, false},
+    {"disabled, languages", "disabled", true, {}, Caller::LanguageList, {"notice localizationControlScreen"}, true},
+    {"undefined, settings", "undefined", false, {}, Caller::Settings, {"untick", "notice connectionControlScreen"},
+     false},
+    {"undefined, languages", "undefined", false, {}, Caller::LanguageList, {"notice connectionControlScreen"}, true},
+};
+
+}  // namespace
+
+TEST_F(VoiceSwitchOnCheck, EveryRowOfBothColumns) {
+  for (const Row& row : ROWS) {
+    SCOPED_TRACE(row.label);
+    asked.clear();
+    probe = nullptr;
+    state = row.state;
+    hasFolder = row.hasFolder;
+    GameGlobs::setIsVoiceHelpsEnabled(true);
+    check(row.caller);
+    if (row.probeAnswer && probe) probe(*row.probeAnswer);
+    std::vector<std::string> expected = {"state de"};
+    expected.insert(expected.end(), row.asked.begin(), row.asked.end());
+    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(GameGlobs::isVoiceHelpsEnabled(), row.promptsOn);
+  }
+}
+
+// A switch-on from prompts off: the folder's presence or a positive probe turns them on.
+TEST_F(VoiceSwitchOnCheck, APositiveAnswerTurnsPromptsOn) {
+  for (bool folder : {true, false}) {
+    SCOPED_TRACE(folder ? "folder" : "probe");
+    GameGlobs::setIsVoiceHelpsEnabled(false);
+    hasFolder = folder;
+    check(Caller::LanguageList);
+    if (!folder) probe(true);
+    EXPECT_TRUE(GameGlobs::isVoiceHelpsEnabled());
+  }
+}
+
+// A late answer does nothing once the screen no longer wants it, or once the language changed.
+TEST_F(VoiceSwitchOnCheck, ALateAnswerDoesNothing) {
+  struct Case {
+    const char* label;
+    std::function<void(VoiceSwitchOnCheck&)> meanwhile;
+  } cases[] = {
+      {"the screen hid or the box was unticked", [](VoiceSwitchOnCheck& t) { t.wanted = false; }},
+      {"another language was chosen", [](VoiceSwitchOnCheck&) { TextProcessor::setCurrentLang("fr"); }},
+  };
+  for (const Case& c : cases) {
+    for (bool online : {true, false}) {
+      SCOPED_TRACE(std::string(c.label) + (online ? ", online" : ", offline"));
+      TextProcessor::setCurrentLang("de");
+      wanted = true;
+      GameGlobs::setIsVoiceHelpsEnabled(false);
+      check(Caller::Settings);
+      ASSERT_TRUE(probe);
+      c.meanwhile(*this);
+      asked.clear();
+      probe(online);
+      EXPECT_TRUE(asked.empty());
+      EXPECT_FALSE(GameGlobs::isVoiceHelpsEnabled());
+    }
+  }
+}
