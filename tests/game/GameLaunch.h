@@ -3,7 +3,8 @@
 // every screen, driven frame by frame with real touches in stage coordinates. Asset loading runs
 // on real worker threads, so waits poll frame by frame with a generous cap.
 //
-// The connection notice is kept off the way of the tests that tap screens (launchToMainMenu);
+// The connection notice that the start-up check shows without a voice server is closed for the
+// tests that tap screens (launchToMainMenu);
 // clicks that GameCore plays for the menu buttons are collected in `clicks`.
 #include <memory>
 #include <string>
