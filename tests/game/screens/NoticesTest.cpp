@@ -97,7 +97,7 @@ TEST_F(Notices, EachNoticeCoversItsCallerAtOnceTakesEveryTapAndLeavesTheCallerAs
   };
   for (const Caller& caller : callers) {
     SCOPED_TRACE(caller.key);
-    ASSERT_TRUE(game.launchToMainMenu(1280, 720));
+    ASSERT_TRUE(game.launchToMainMenu(1280, 720, false));
     caller.reach(game);
     game.runMs(1000);  // the caller's own fade-in is over
     ASSERT_TRUE(game.view<ScreenBase>(caller.key)->isBuilt());
@@ -138,7 +138,7 @@ TEST_F(Notices, EachNoticeCoversItsCallerAtOnceTakesEveryTapAndLeavesTheCallerAs
 }
 
 TEST_F(Notices, AShowWhileTheNoticeIsShownChangesNothing) {
-  ASSERT_TRUE(game.launchToMainMenu(1280, 720));
+  ASSERT_TRUE(game.launchToMainMenu(1280, 720, false));
   for (const char* key : NOTICES) {
     SCOPED_TRACE(key);
     callUp(key, "mainMenuScreen");
@@ -177,7 +177,7 @@ TEST_F(Notices, TextsFontsAndPlacesFollowTheLanguageAndTheCrop) {
   } cases[] = {{"en", 1920, 1080}, {"ja", 1280, 960}, {"ar", 1600, 720}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.lang) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
-    ASSERT_TRUE(game.launchToMainMenu(c.width, c.height));
+    ASSERT_TRUE(game.launchToMainMenu(c.width, c.height, false));
     TextProcessor::setCurrentLang(c.lang);
     const double scale = GameGlobs::scale();
     const auto designY = [](double y) { return design(0, y).y; };
@@ -244,7 +244,7 @@ TEST_F(Notices, TextsFontsAndPlacesFollowTheLanguageAndTheCrop) {
 }
 
 TEST_F(Notices, AtStartUpTheConnectionNoticeComesBeforeTheMenuIsBuiltAndStaysAboveIt) {
-  game.launch(1280, 720);
+  game.launch(1280, 720, false);
   ASSERT_TRUE(game.runUntil([&] { return game.viewsBuilt(); }, game.loadFrameCap()));
   // No voice server: the probe fails within the build's hand-over, before the menu has loaded.
   auto* menu = game.view<ScreenBase>("mainMenuScreen");
