@@ -51,6 +51,8 @@ wait_for_the_map() { wait_for 15 is_colour 810 225 "255 227 176" || fail "no map
 fail() { echo "$1"; cat "$storage/game.log"; exit 1; }
 
 sleep 4           # first loading screen, the main menu's fade-in
+tap 1390 224      # closes the connection notice that start-up shows without a voice server
+sleep 1
 tap 610 560       # PLAY
 sleep 4 && shot intro-movie-1280x720
 sleep 9 && shot choice-of-animals-1280x720   # the movie ends by itself and the map follows

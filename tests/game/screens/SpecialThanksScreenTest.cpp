@@ -46,8 +46,26 @@ struct Credits : ::testing::Test {
 template <std::size_t N>
 std::string lines(const std::array<const char*, N>& names, std::size_t first = 0, std::size_t step = 1) {
   std::string text;
-  for (std::size_t i = first; i < N; i += step) text += std::string(names[i]) + "\n";
+  for (std::size_t i = first; i < N; i += step) text += (text.empty() ? "" : "\n") + std::string(names[i]);
   return text;
+}
+
+// Whether any drawn letter of one field covers a drawn letter of the other, on the stage.
+bool lettersOverlap(const engine::TextField& a, const engine::TextField& b) {
+  const auto onStage = [](const engine::TextField& field, const engine::Rect& r) {
+    const engine::Point topLeft = field.localToGlobal({r.x, r.y});
+    const engine::Point bottomRight = field.localToGlobal({r.x + r.width, r.y + r.height});
+    return engine::Rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+  };
+  for (const engine::PlacedGlyph& ga : a.layout().glyphs) {
+    const engine::Rect ra = onStage(a, ga.rect);
+    for (const engine::PlacedGlyph& gb : b.layout().glyphs) {
+      const engine::Rect rb = onStage(b, gb.rect);
+      if (ra.x < rb.x + rb.width && rb.x < ra.x + ra.width && ra.y < rb.y + rb.height && rb.y < ra.y + ra.height)
+        return true;
+    }
+  }
+  return false;
 }
 
 // Every display object below `object`, itself included.
@@ -103,8 +121,14 @@ TEST_F(Credits, TheNamesAndTitlesStandInTheDefaultFontWhateverTheLanguageAndTheP
       EXPECT_NEAR(centre.x, centreX + box.offsetX / scale, 0.5);
       EXPECT_NEAR(centre.y, design(0, box.designCentreY).y, 0.5);
     }
-    EXPECT_EQ(std::count(e.leftTF->text().begin(), e.leftTF->text().end(), '\n'), 9);
-    EXPECT_EQ(std::count(e.rightTF->text().begin(), e.rightTF->text().end(), '\n'), 9);
+    // However the lines fall at this scale, no text runs into another.
+    for (std::size_t i = 0; i < std::size(boxes); ++i)
+      for (std::size_t j = i + 1; j < std::size(boxes); ++j)
+        EXPECT_FALSE(lettersOverlap(*boxes[i].field, *boxes[j].field)) << boxes[i].text << " / " << boxes[j].text;
+    EXPECT_EQ(e.leftTF->layout().lineCount, 9);
+    EXPECT_EQ(e.rightTF->layout().lineCount, 9);
+    EXPECT_EQ(e.centerTF->layout().lineCount, 3);
+    EXPECT_EQ(e.designersTF->layout().lineCount, 3);
 
     for (const auto& [picture, designX] : {std::pair{e.beeImg.get(), 420.0}, std::pair{e.dragonflyImg.get(), 1460.0}}) {
       const engine::Point centre = support::centreOf(*picture);

@@ -7,11 +7,12 @@
 
 namespace game {
 namespace {
-// Each name on a line of its own, every line ended by a break.
+// Each name on a line of its own. No break after the last: the layout would count it as a
+// blank line and, centring vertically, lift the block half a line into the text above it.
 template <std::size_t N>
 std::string block(const std::array<const char*, N>& names, std::size_t first = 0, std::size_t step = 1) {
   std::string text;
-  for (std::size_t i = first; i < N; i += step) text.append(names[i]).append("\n");
+  for (std::size_t i = first; i < N; i += step) text.append(text.empty() ? "" : "\n").append(names[i]);
   return text;
 }
 }  // namespace
