@@ -9,11 +9,6 @@ out=$2
 mkdir -p "$out"
 . "$(dirname "$0")/game_window.sh"
 start_game_window "$game"
-# The 1280x720 window has a design scale of 1.5: design (x, y) is window (x / 1.5, y / 1.5).
-tap() { xdotool mousemove $((X + $1 * 2 / 3)) $((Y + $2 * 2 / 3)) click 1; }
-shot() { import -window "$window" "$out/$1.png"; }
-colour() { import -window "$window" -crop "1x1+$(($1 * 2 / 3))+$(($2 * 2 / 3))" +repage -depth 8 rgb:- | od -An -tu1 | xargs; }
-fail() { echo "$1"; cat "$storage/game.log"; exit 1; }
 # The notice's panel is pale where the menu's sky and meadow are not.
 is_panel() { local c; read -r -a c <<<"$(colour 960 800)"; [ "${c[0]}" -gt 240 ] && [ "${c[1]}" -gt 230 ] && [ "${c[2]}" -gt 190 ]; }
 
