@@ -1,6 +1,7 @@
 # Sourced by the window scripts: starts Xvfb on a free display and the game in a window on it,
 # with a private storage folder of its own; everything goes when the script exits. Sets
-# `window`, X and Y (the window's origin), `game_pid` and `storage`.
+# `window`, X and Y (the window's origin), `game_pid` and `storage`; the helpers below tap,
+# shoot (into the folder `out`) and read colours in design coordinates.
 # Usage: start_game_window <game executable>
 start_game_window() {
   local game=$1
@@ -18,3 +19,10 @@ start_game_window() {
   [ -n "$window" ] || { echo "the game opened no window"; cat "$storage/game.log"; return 1; }
   eval "$(xdotool getwindowgeometry --shell "$window")"
 }
+
+# The 1280x720 window has a design scale of 1.5: design (x, y) is window (x / 1.5, y / 1.5).
+tap() { xdotool mousemove $((X + $1 * 2 / 3)) $((Y + $2 * 2 / 3)) click 1; }
+shot() { import -window "$window" "$out/$1.png"; }
+# The window's colour at design (x, y) as "r g b".
+colour() { import -window "$window" -crop "1x1+$(($1 * 2 / 3))+$(($2 * 2 / 3))" +repage -depth 8 rgb:- | od -An -tu1 | xargs; }
+fail() { echo "$1"; cat "$storage/game.log"; exit 1; }

@@ -9,12 +9,7 @@ out=$2
 mkdir -p "$out"
 . "$(dirname "$0")/game_window.sh"
 start_game_window "$game"
-# The 1280x720 window has a design scale of 1.5: design (x, y) is window (x / 1.5, y / 1.5).
 # A spot is a design "x y" pair, left unquoted where it gives the two arguments.
-tap() { xdotool mousemove $((X + $1 * 2 / 3)) $((Y + $2 * 2 / 3)) click 1; }
-shot() { import -window "$window" "$out/$1.png"; }
-# The window's colour at design (x, y) as "r g b".
-colour() { import -window "$window" -crop "1x1+$(($1 * 2 / 3))+$(($2 * 2 / 3))" +repage -depth 8 rgb:- | od -An -tu1 | xargs; }
 # Polls the condition (a command) every 0.2 s; false once the seconds have passed without it.
 wait_for() {
   local end=$((SECONDS + $1))
@@ -48,9 +43,10 @@ is_colour() { [ "$(colour "$1" "$2")" = "$3" ]; }
 differs() { ! is_colour "$@"; }
 # The map is up when its house's wall shows, unfaded; then a moment for it to take taps.
 wait_for_the_map() { wait_for 15 is_colour 810 225 "255 227 176" || fail "no map"; sleep 1; }
-fail() { echo "$1"; cat "$storage/game.log"; exit 1; }
 
 sleep 4           # first loading screen, the main menu's fade-in
+tap 1390 224      # closes the connection notice that start-up shows without a voice server
+sleep 1
 tap 610 560       # PLAY
 sleep 4 && shot intro-movie-1280x720
 sleep 9 && shot choice-of-animals-1280x720   # the movie ends by itself and the map follows

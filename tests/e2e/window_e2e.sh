@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real game in a real window under Xvfb, driven by xdotool: it opens its window, shows
-# the main menu, takes a tap on PLAY and keeps running. Skips (77) without Xvfb or xdotool.
+# the main menu, takes a tap that closes the start-up notice and one on PLAY, and keeps
+# running. Skips (77) without Xvfb or xdotool.
 set -u
 game=$1
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb or xdotool"; exit 77; }
@@ -9,7 +10,11 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb o
 start_game_window "$game" || exit 1
 sleep 3  # first loading screen, its fade, the main menu's fade-in
 
-# PLAY stands at design (610, 560); the 1280x720 window has a design scale of 1.5.
+# The 1280x720 window has a design scale of 1.5. Without a voice server the start-up check
+# shows the connection notice over the menu: a tap on its close button at design (1390, 224)
+# closes it. PLAY stands at design (610, 560).
+xdotool mousemove $((X + 927)) $((Y + 149)) click 1
+sleep 1
 xdotool mousemove $((X + 407)) $((Y + 373)) click 1
 sleep 2
 kill -0 "$game_pid" 2>/dev/null || { echo "the game ended after the tap"; cat "$storage/game.log"; exit 1; }

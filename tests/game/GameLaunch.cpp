@@ -9,6 +9,7 @@
 #include "game/core/GameCore.h"
 #include "game/core/VoiceCheck.h"
 #include "game/model/Model.h"
+#include "game/model/screens/ScreenModel.h"
 #include "game/tools/ZipLoader.h"
 #include "game/utils/Design.h"
 #include "game/view/core/AppBuilder.h"
@@ -44,8 +45,13 @@ void GameLaunch::launch(int width, int height, bool rasterizes) {
 bool GameLaunch::launchToMainMenu(int width, int height, bool rasterizes) {
   launch(width, height, rasterizes);
   if (!runUntil([&] { return viewsBuilt(); }, loadFrameCap())) return false;
-  // No voice server here: the start-up check shows the connection notice over the menu.
-  screenModel("connectionControlScreen")->setState("idle");
+  // No voice server here: the start-up check shows the connection notice over the menu. It
+  // goes as a tap would close it, and voice prompts are on again, as at a launch with a server.
+  ScreenModel* notice = screenModel("connectionControlScreen");
+  notice->setState("hide");
+  notice->data().set("action", "hide");
+  notice->update();
+  GameGlobs::setIsVoiceHelpsEnabled(true);
   if (!runUntil([&] { return view<ScreenBase>("mainMenuScreen") && view<ScreenBase>("mainMenuScreen")->isBuilt(); },
                 loadFrameCap()))
     return false;

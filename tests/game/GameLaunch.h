@@ -3,10 +3,10 @@
 // every screen, driven frame by frame with real touches in stage coordinates. Asset loading runs
 // on real worker threads, so waits poll frame by frame with a generous cap.
 //
-// The connection notice is kept off the way of the tests that tap screens (launchToMainMenu):
-// unless a voice server is given, the start-up check's probe answers false at once and no
-// server listens at the configured address. Clicks that GameCore plays for the menu buttons
-// are collected in `clicks`.
+// Unless a voice server is given, the start-up check's probe answers false at once and no
+// server listens at the configured address; the connection notice that follows is closed for
+// the tests that tap screens (launchToMainMenu). Clicks that GameCore plays for the menu
+// buttons are collected in `clicks`.
 #include <memory>
 #include <string>
 #include <vector>

@@ -6,10 +6,13 @@
 #include "game/model/screens/ScreenModel.h"
 #include "game/view/screens/AnimalGameScreen.h"
 #include "game/view/screens/ChoiceAnimalsScreen.h"
+#include "game/view/screens/ConnectionControlScreen.h"
 #include "game/view/screens/IntroMovieScreen.h"
+#include "game/view/screens/LocalizationControlScreen.h"
 #include "game/view/screens/MainMenuScreen.h"
 #include "game/view/screens/PreloadingScreen.h"
 #include "game/view/screens/PlaceholderScreen.h"
+#include "game/view/screens/SpecialThanksScreen.h"
 
 namespace game {
 namespace {
@@ -33,17 +36,18 @@ std::shared_ptr<engine::DisplayObject> ScreenFactory::create(const std::string& 
   // Each animal's own screen class, made by its row.
   if (const AnimalRow* animal = AnimalTable::byModelKey(key))
     return started(key, animal->makeScreen(dynamic_cast<GameScreenModel*>(model), *animal));
+  if (key == "introMovieScreen") return make<IntroMovieScreen>(key, model);
+  if (key == "choiceAnimalsScreen") return make<ChoiceAnimalsScreen>(key, model);
+  if (key == "specialThanksScreen") return make<SpecialThanksScreen>(key, model);
+  if (key == "connectionControlScreen") return make<ConnectionControlScreen>(key, model);
+  if (key == "localizationControlScreen") return make<LocalizationControlScreen>(key, model);
   using Setup = PlaceholderScreen::Setup;
   const auto folder = [](const std::string& name) { return GameConfig::getAssetsPathToDirectory(name); };
   const std::string market = GameConfig::getPathToDirectory(GameConfig::GREEN_BACKGROUND_ASSET_PATH);
   Setup setup;
-  if (key == "introMovieScreen") return make<IntroMovieScreen>(key, model);
-  if (key == "choiceAnimalsScreen") return make<ChoiceAnimalsScreen>(key, model);
-  else if (key == "languageScreen") setup = {true, folder(GameConfig::LANGUAGE_MENU_PATH), {}, true, false};
-  else if (key == "finalGameScreen") setup = {true, folder(GameConfig::ANIMALS_PATH), {market}, false, false};
-  else if (key == "settingsScreen") setup = {true, market, {}, false, false};
-  else if (key == "specialThanksScreen") setup = {true, folder(GameConfig::SPECIAL_THANKS_PATH), {market}, false, false};
-  else if (key == "connectionControlScreen" || key == "localizationControlScreen") setup = {false, "", {}, false, true};
+  if (key == "languageScreen") setup = {folder(GameConfig::LANGUAGE_MENU_PATH), {}, true};
+  else if (key == "finalGameScreen") setup = {folder(GameConfig::ANIMALS_PATH), {market}, false};
+  else if (key == "settingsScreen") setup = {market, {}, false};
   return make<PlaceholderScreen>(key, model, std::move(setup));
 }
 

@@ -17,18 +17,4 @@ Value PlaceholderScreen::enqueueSingleList() const {
   return list;
 }
 
-void PlaceholderScreen::loadScreenAssets() {
-  if (m_setup.loadsAssets)
-    ScreenBase::loadScreenAssets();
-  else
-    showAll();
-}
-
-void PlaceholderScreen::setInterfaceElements() {
-  if (m_setup.appearsAtOnce)
-    showAtOnce();
-  else
-    showByTween();
-}
-
 }  // namespace game

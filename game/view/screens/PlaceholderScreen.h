@@ -12,11 +12,9 @@ namespace game {
 class PlaceholderScreen : public ScreenBase {
  public:
   struct Setup {
-    bool loadsAssets = true;            // the notices build from what is loaded already
     std::string pathName;               // a folder or a single file, relative to the installed directory
     std::vector<std::string> singles;   // further single files
     bool hidesWhenConstructed = true;
-    bool appearsAtOnce = false;         // the notices: no fade-in
   };
 
   PlaceholderScreen(ScreenModel* model, Setup setup);
@@ -26,8 +24,6 @@ class PlaceholderScreen : public ScreenBase {
  protected:
   std::string assetsFolder() const override { return m_setup.pathName; }
   Value enqueueSingleList() const override;
-  void loadScreenAssets() override;
-  void setInterfaceElements() override;
 
  private:
   Setup m_setup;

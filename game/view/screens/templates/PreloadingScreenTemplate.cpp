@@ -29,14 +29,7 @@ void PreloadingScreenTemplate::setInterfaceElements() {
   m_loaderAnimation->setPosition(centre.x + designLength(38), centre.y - designLength(64));
   addChild(m_loaderAnimation);
 
-  engine::TextFormat format;
-  format.font = GameConfig::fontName();
-  format.size = static_cast<int>(designLength(50));
-  format.color = 0xFFFF9F;
-  format.hAlign = engine::HAlign::Center;
-  format.leading = GameConfig::DEFAULT_FORMAT_LEADING;
-  m_title = std::make_shared<engine::TextField>(designLength(1900), designLength(200), "", format);
-  m_title->setTouchable(false);
+  m_title = makeTextField(1900, 200, "", {GameConfig::fontName(), 50, 0xFFFF9F});
   m_title->setPivot(m_title->boxWidth() / 2, m_title->boxHeight() / 2);
   m_title->setPosition(design(1000, 660));  // design x 1000, not the canvas centre
   addChild(m_title);

@@ -6,6 +6,7 @@
 #include "engine/core/Trace.h"
 #include "game/GameConst.h"
 #include "game/GameGlobs.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/AppClock.h"
 #include "game/utils/Design.h"
 #include "game/view/core/AppBuilder.h"
@@ -69,6 +70,29 @@ std::shared_ptr<TexturedButton> ScreenBase::makeBackButton() const {
   button->setPosition(static_cast<float>(GameGlobs::containerWidth()) - button->width() / 2 - margin,
                       button->height() / 2 + margin);
   return button;
+}
+
+std::shared_ptr<TransparentButton> ScreenBase::makeFullScreenTapArea() const {
+  Value area = Value::object();
+  area.set("width", GameGlobs::containerWidth());
+  area.set("height", GameGlobs::containerHeight());
+  auto button = std::make_shared<TransparentButton>(area);
+  button->setPosition(screenCentre());
+  return button;
+}
+
+std::shared_ptr<engine::TextField> ScreenBase::makeTextField(double designWidth, double designHeight,
+                                                             std::string text, const TextStyle& style) const {
+  engine::TextFormat format;
+  format.font = style.font;
+  format.size = static_cast<int>(designLength(style.designSize));
+  format.color = style.color;
+  format.hAlign = style.hAlign;
+  format.leading = GameConfig::DEFAULT_FORMAT_LEADING;
+  auto field = std::make_shared<engine::TextField>(designLength(designWidth), designLength(designHeight),
+                                                   std::move(text), format);
+  field->setTouchable(false);
+  return field;
 }
 
 engine::TexturePtr ScreenBase::getTexture(const std::string& name) const {

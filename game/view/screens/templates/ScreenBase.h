@@ -13,10 +13,12 @@
 #include "engine/display/Container.h"
 #include "engine/display/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/text/TextField.h"
 #include "game/model/screens/ScreenModel.h"
 #include "game/utils/Utils.h"
 #include "game/utils/Value.h"
 #include "game/view/touchElements/TexturedButton.h"
+#include "game/view/touchElements/TransparentButton.h"
 
 namespace game {
 
@@ -50,6 +52,20 @@ class ScreenBase : public engine::Container {
   // The back button, placed in the screen's top-right corner 20 design px from both edges
   // whatever the crop, not added.
   std::shared_ptr<TexturedButton> makeBackButton() const;
+  // An invisible touch area as large as the screen, centred on it, not added: laid above
+  // everything, it takes every tap.
+  std::shared_ptr<TransparentButton> makeFullScreenTapArea() const;
+  // A text box of a design size, its font size the design size divided by scale and cut to
+  // whole pixels, the line spacing DEFAULT_FORMAT_LEADING screen pixels, taking no touches;
+  // not placed, not added.
+  struct TextStyle {
+    std::string font;
+    double designSize = 40;
+    std::uint32_t color = 0xFFFFFF;
+    engine::HAlign hAlign = engine::HAlign::Center;
+  };
+  std::shared_ptr<engine::TextField> makeTextField(double designWidth, double designHeight, std::string text,
+                                                   const TextStyle& style) const;
   // The end of every removal: whatever is left goes, the screen turns invisible.
   void finishRemoval();
 

@@ -1,0 +1,26 @@
+#pragma once
+// The credits screen, reached from the main menu through the overlay. It loads its own folder
+// and the shared background file, fades in, and returns to the main menu through the overlay
+// with a click on any tap (the close area above everything takes them all, the back button's
+// included). It neither starts nor stops music: the menu loop plays on.
+#include "game/view/screens/templates/SpecialThanksScreenTemplate.h"
+
+namespace game {
+
+class SpecialThanksScreen : public SpecialThanksScreenTemplate {
+ public:
+  explicit SpecialThanksScreen(ScreenModel* model);
+  // Listens to the model; the screen starts visible but empty. Call once owned by a shared pointer.
+  void start();
+
+ protected:
+  std::string assetsFolder() const override;
+  Value enqueueSingleList() const override;
+  void addListeners() override;
+  void removeAll() override;
+
+ private:
+  void onBackButtonTriggered();
+};
+
+}  // namespace game
