@@ -6,6 +6,7 @@
 #include "game/model/screens/ScreenModel.h"
 #include "game/view/screens/AnimalGameScreen.h"
 #include "game/view/screens/ChoiceAnimalsScreen.h"
+#include "game/view/screens/FinalGameScreen.h"
 #include "game/view/screens/IntroMovieScreen.h"
 #include "game/view/screens/MainMenuScreen.h"
 #include "game/view/screens/PreloadingScreen.h"
@@ -39,8 +40,8 @@ std::shared_ptr<engine::DisplayObject> ScreenFactory::create(const std::string& 
   Setup setup;
   if (key == "introMovieScreen") return make<IntroMovieScreen>(key, model);
   if (key == "choiceAnimalsScreen") return make<ChoiceAnimalsScreen>(key, model);
+  if (key == "finalGameScreen") return make<FinalGameScreen>(key, model);
   else if (key == "languageScreen") setup = {true, folder(GameConfig::LANGUAGE_MENU_PATH), {}, true, false};
-  else if (key == "finalGameScreen") setup = {true, folder(GameConfig::ANIMALS_PATH), {market}, false, false};
   else if (key == "settingsScreen") setup = {true, market, {}, false, false};
   else if (key == "specialThanksScreen") setup = {true, folder(GameConfig::SPECIAL_THANKS_PATH), {market}, false, false};
   else if (key == "connectionControlScreen" || key == "localizationControlScreen") setup = {false, "", {}, false, true};
