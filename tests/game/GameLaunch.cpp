@@ -37,6 +37,7 @@ void GameLaunch::launch(int width, int height, bool rasterizes) {
   m_entry = std::make_unique<PellowinMobileAndroidRelease>(*m_runtime,
                                                            std::make_shared<PreloaderLogo>("http://127.0.0.1:9/"));
   VoiceCheck::hooks().playSound = [this](const std::string& name) { clicks.push_back(name); };
+  if (beforeStartUp) beforeStartUp();
 }
 
 bool GameLaunch::launchToMainMenu(int width, int height, bool rasterizes) {

@@ -5,6 +5,7 @@
 //
 // The connection notice is kept off the way of the tests that tap screens (launchToMainMenu);
 // clicks that GameCore plays for the menu buttons are collected in `clicks`.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,9 @@ class GameLaunch {
   void tapDesign(double x, double y);
 
   std::vector<std::string> clicks;
+  // Runs at the end of each launch, before the first frame: services a test puts in before
+  // start-up (a rating service of its own).
+  std::function<void()> beforeStartUp;
 
  private:
   engine::DisplayObject* rawView(const std::string& key) const;
