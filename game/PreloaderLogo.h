@@ -1,7 +1,8 @@
 #pragma once
-// The configuration object: state-file paths, the server's addresses and the default
-// location list. The server's base address is a setting (scheme, host, port and a closing
-// "/"); the shipped object uses DEFAULT_SERVER, tests pass a loopback server.
+// The configuration object: state-file paths, the server's addresses, the default
+// location list and the app's store identifiers. The server's base address is a setting
+// (scheme, host, port and a closing "/"); the shipped object uses DEFAULT_SERVER, tests pass
+// a loopback server.
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -26,11 +27,17 @@ class PreloaderLogo {
   std::string settingsDataPath() const { return "save/settingsData.xml"; }
   std::string localizationSoundsPath() const { return "localizationSounds"; }
   std::string versionPath() const { return "versions/version.json"; }
+  std::string ratingDataPath() const { return "save/ratingData.xml"; }
   std::string versionControl() const { return m_server + "plw/versions.json"; }
   std::string connectionControl() const { return m_server + "plw/tulvaskeControl.html"; }
   // The voice archive of an archive code such as "En" or "ZhCn".
   std::string zipSoundsPath(const std::string& archiveCode) const;
   nlohmann::json defaultLocationsData() const;
+  // The app in the stores: its package identifier, its numeric identifier (the same for both
+  // Apple platforms), and the store page the rate dialog opens.
+  std::string androidStoreIdentifier() const { return "com.pellowin.kids"; }
+  std::string appleStoreIdentifier() const { return "1460000001"; }
+  std::string storeAddress() const { return "https://store.example.com/apps/" + androidStoreIdentifier(); }
 
  private:
   std::string m_server;

@@ -39,6 +39,10 @@ std::string GameConfig::gamesDataPath() { return cfg().gamesDataPath(); }
 std::string GameConfig::settingsDataPath() { return cfg().settingsDataPath(); }
 std::string GameConfig::localizationSoundsPath() { return cfg().localizationSoundsPath(); }
 std::string GameConfig::versionPath() { return cfg().versionPath(); }
+std::string GameConfig::ratingDataPath() { return cfg().ratingDataPath(); }
+std::string GameConfig::androidStoreIdentifier() { return cfg().androidStoreIdentifier(); }
+std::string GameConfig::appleStoreIdentifier() { return cfg().appleStoreIdentifier(); }
+std::string GameConfig::storeAddress() { return cfg().storeAddress(); }
 std::string GameConfig::versionControl() { return cfg().versionControl(); }
 std::string GameConfig::connectionControl() { return cfg().connectionControl(); }
 nlohmann::json GameConfig::defaultLocationsData() { return cfg().defaultLocationsData(); }

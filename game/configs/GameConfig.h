@@ -59,6 +59,10 @@ class GameConfig {
   static std::string settingsDataPath();
   static std::string localizationSoundsPath();
   static std::string versionPath();
+  static std::string ratingDataPath();
+  static std::string androidStoreIdentifier();
+  static std::string appleStoreIdentifier();
+  static std::string storeAddress();
   static std::string versionControl();
   static std::string connectionControl();
   static nlohmann::json defaultLocationsData();

@@ -2,7 +2,8 @@
 # with a private storage folder of its own; everything goes when the script exits. Sets
 # `window`, X and Y (the window's origin), `game_pid` and `storage`; the helpers below tap,
 # shoot (into the folder `out`) and read colours in design coordinates.
-# Usage: start_game_window <game executable>
+# Usage: start_game_window <game executable>; a command named in `before_launch` runs first with
+# the storage folder (it stands for XDG_DATA_HOME) as its argument.
 start_game_window() {
   local game=$1
   display=":$((90 + RANDOM % 400))"
@@ -13,6 +14,7 @@ start_game_window() {
   for _ in $(seq 50); do DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
   export DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$storage
+  [ -z "${before_launch:-}" ] || "$before_launch" "$storage"
   "$game" >"$storage/game.log" 2>&1 &
   game_pid=$!
   window=$(timeout 60 xdotool search --sync --name '^Pellowin$' | head -n 1)

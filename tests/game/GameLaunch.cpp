@@ -40,6 +40,7 @@ void GameLaunch::launch(int width, int height, bool rasterizes) {
   m_entry = std::make_unique<PellowinMobileAndroidRelease>(*m_runtime, std::make_shared<PreloaderLogo>(server));
   VoiceCheck::hooks().playSound = [this](const std::string& name) { clicks.push_back(name); };
   if (m_voiceServer.empty()) VoiceCheck::hooks().isConnection = [](std::function<void(bool)> answer) { answer(false); };
+  if (beforeStartUp) beforeStartUp();
 }
 
 bool GameLaunch::launchToMainMenu(int width, int height, bool rasterizes) {

@@ -7,6 +7,7 @@
 // server listens at the configured address; the connection notice that follows is closed for
 // the tests that tap screens (launchToMainMenu). Clicks that GameCore plays for the menu
 // buttons are collected in `clicks`.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,9 @@ class GameLaunch {
   void tapDesign(double x, double y);
 
   std::vector<std::string> clicks;
+  // Runs at the end of each launch, before the first frame: services a test puts in before
+  // start-up (a rating service of its own).
+  std::function<void()> beforeStartUp;
 
  private:
   engine::DisplayObject* rawView(const std::string& key) const;

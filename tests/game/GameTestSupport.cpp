@@ -11,6 +11,7 @@
 #include "game/PreloaderLogo.h"
 #include "game/assets/AnimalData.h"
 #include "game/configs/GameConfig.h"
+#include "game/core/controllers/AppRatingController.h"
 #include "game/core/processors/FileProcessor.h"
 #include "game/core/processors/TextProcessor.h"
 #include "game/core/processors/TimeProcessor.h"
@@ -33,6 +34,7 @@ void resetServices(const std::filesystem::path& storage) {
   SoundProcessor::reset();
   ServerProcessor::reset();
   TouchController::reset();
+  AppRatingController::reset();
   GameConfig::init(std::make_shared<PreloaderLogo>("http://127.0.0.1:9/"));
   GameConfig::setDeviceLanguage("en");
   FileProcessor::setStorage(std::make_shared<engine::FileStorage>(storage.string()));

@@ -80,6 +80,7 @@ std::vector<Picture> catalog() {
   addPair(out, "base", "back_btn", 150, 150, backButton);
   addPair(out, "base", "close_btn", 130, 130, closeButton);
   addPair(out, "base", "check_box", 170, 170, checkBox);
+  addPair(out, "base", "dialog_btn", 600, 110, dialogButton);
   out.push_back(still("base", "message_panel", 860, 740, Storage::Atlas, [](cairo_t* cr) { messagePanel(cr, 860, 740); }));
   out.push_back(still("base", "loadingMouse", 420, 260, Storage::Atlas, [](cairo_t* cr) { loadingMouse(cr, 420, 260); }));
   addSequence(out, "base", "loadingMouseKey", KEY_FRAMES, 140, 180, [](cairo_t* cr, int f) { keyFrame(cr, 140, 180, f); });

@@ -132,6 +132,8 @@ void ovalButton(cairo_t* cr, int w, int h, bool pressed) {
   stroke(cr, INK, 4);
 }
 
+void dialogButton(cairo_t* cr, int w, int h, bool pressed) { buttonBody(cr, w, h, h, rgb(0x7FCB4A), pressed); }
+
 void settingsButton(cairo_t* cr, int w, int h, bool pressed) {
   const double dy = buttonBody(cr, w, h, h, rgb(0x8ED65B), pressed);
   gear(cr, w / 2.0, h / 2.0 + dy - SHADOW / 2 + 4, w * 0.3, WHITE);

@@ -15,6 +15,8 @@ void ovalButton(cairo_t* cr, int w, int h, bool pressed);
 void settingsButton(cairo_t* cr, int w, int h, bool pressed);
 void thanksButton(cairo_t* cr, int w, int h, bool pressed);
 void skipButton(cairo_t* cr, int w, int h);
+// The plain wide button of the rate dialog; its label is the game's text.
+void dialogButton(cairo_t* cr, int w, int h, bool pressed);
 // The wind-up toy mouse of the transition overlay; its key turns on top (loadingMouseKey).
 void loadingMouse(cairo_t* cr, int w, int h);
 void waterCap(cairo_t* cr, int w, int h);

@@ -5,12 +5,14 @@
 #include "game/GameGlobs.h"
 #include "game/MainPreloader.h"
 #include "game/core/AppClock.h"
+#include "game/core/controllers/AppRatingController.h"
 #include "game/core/controllers/LocationsDataController.h"
 #include "game/core/processors/SoundProcessor.h"
 #include "game/core/processors/TextProcessor.h"
 #include "game/core/processors/TimeProcessor.h"
 #include "game/tools/CustomFontsLoader.h"
 #include "game/view/core/AppBuilder.h"
+#include "game/view/core/RateDialogLayer.h"
 
 namespace game {
 
@@ -20,7 +22,9 @@ MainPreloader* GameView::preloader() const {
 
 void GameView::init(Model& model) {
   m_model = &model;
-  // In this order: sounds (the base sounds start loading), fonts, progress, timeouts, texts.
+  // In this order: rating, sounds (the base sounds start loading), fonts, progress, timeouts,
+  // texts.
+  AppRatingController::init();
   SoundProcessor::init(AppBuilder::soundsAssets());
   CustomFontsLoader::init();
   LocationsDataController::init();
@@ -65,8 +69,16 @@ void GameView::onMainAssetsLoaded() {
 
 void GameView::buildView(std::function<void()> onFinishBuild) {
   engine::reclaimUnusedMemory();  // once, just before the views are built
-  GameViewTemplate::buildView(std::move(onFinishBuild));
+  GameViewTemplate::buildView([this, onFinishBuild = std::move(onFinishBuild)] {
+    // Above every screen and the overlay.
+    m_rateDialogLayer = std::make_shared<RateDialogLayer>();
+    addChild(m_rateDialogLayer);
+    AppRatingController::setDialogHost(m_rateDialogLayer);
+    if (onFinishBuild) onFinishBuild();
+  });
 }
+
+RateDialogLayer* GameView::rateDialogLayer() const { return m_rateDialogLayer.get(); }
 
 void GameView::onViewBuildCompletedDelay() {
   if (m_preloader) {

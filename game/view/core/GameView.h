@@ -1,6 +1,7 @@
 #pragma once
 // The view root: starts the services, loads the first loading screen and the main assets,
-// builds every screen view once, then hands over to the screen flow.
+// builds every screen view once and the rate dialog's layer above them, then hands over to
+// the screen flow.
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,8 @@ class AssetStore;
 
 namespace game {
 
+class RateDialogLayer;
+
 class GameView : public GameViewTemplate {
  public:
   static constexpr double BUILD_DELAY_SECONDS = 0.15;
@@ -21,6 +24,8 @@ class GameView : public GameViewTemplate {
 
   // The first loading screen while it exists (it disposes itself at the end of its fade).
   MainPreloader* preloader() const;
+  // Where the rate dialog shows, above everything; nullptr before the views are built.
+  RateDialogLayer* rateDialogLayer() const;
 
  protected:
   void buildView(std::function<void()> onFinishBuild) override;
@@ -32,6 +37,7 @@ class GameView : public GameViewTemplate {
 
   std::shared_ptr<engine::AssetStore> m_preloaderStore;
   std::function<void()> m_onViewBuildCompleted;
+  std::shared_ptr<RateDialogLayer> m_rateDialogLayer;
 };
 
 }  // namespace game

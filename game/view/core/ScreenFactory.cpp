@@ -7,6 +7,7 @@
 #include "game/view/screens/AnimalGameScreen.h"
 #include "game/view/screens/ChoiceAnimalsScreen.h"
 #include "game/view/screens/ConnectionControlScreen.h"
+#include "game/view/screens/FinalGameScreen.h"
 #include "game/view/screens/IntroMovieScreen.h"
 #include "game/view/screens/LocalizationControlScreen.h"
 #include "game/view/screens/MainMenuScreen.h"
@@ -41,12 +42,12 @@ std::shared_ptr<engine::DisplayObject> ScreenFactory::create(const std::string& 
   if (key == "specialThanksScreen") return make<SpecialThanksScreen>(key, model);
   if (key == "connectionControlScreen") return make<ConnectionControlScreen>(key, model);
   if (key == "localizationControlScreen") return make<LocalizationControlScreen>(key, model);
+  if (key == "finalGameScreen") return make<FinalGameScreen>(key, model);
   using Setup = PlaceholderScreen::Setup;
   const auto folder = [](const std::string& name) { return GameConfig::getAssetsPathToDirectory(name); };
   const std::string market = GameConfig::getPathToDirectory(GameConfig::GREEN_BACKGROUND_ASSET_PATH);
   Setup setup;
   if (key == "languageScreen") setup = {folder(GameConfig::LANGUAGE_MENU_PATH), {}, true};
-  else if (key == "finalGameScreen") setup = {folder(GameConfig::ANIMALS_PATH), {market}, false};
   else if (key == "settingsScreen") setup = {market, {}, false};
   return make<PlaceholderScreen>(key, model, std::move(setup));
 }

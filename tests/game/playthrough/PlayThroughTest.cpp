@@ -5,7 +5,8 @@
 // spot (in the scenes a cat or a stork visits, once the visitor waits). Every tap is a real
 // touch at a design point of the data files. Back on the choice screen those are awake, and
 // the progress file is still the default list (completions live in memory only). With all
-// fourteen awake the map leaves by itself for the final screen, 5000 ms after it was built.
+// fourteen awake the map leaves by itself for the final screen, 5000 ms after it was built,
+// whose play again drops the completions and starts the intro movie again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "game/view/locations/VisitedLocation.h"
 #include "game/view/screens/AnimalGameScreen.h"
 #include "game/view/screens/ChoiceAnimalsScreen.h"
+#include "game/view/screens/FinalGameScreen.h"
 #include "game/view/screens/IntroMovieScreen.h"
 #include "game/view/screens/templates/ScreenBase.h"
 #include "tests/game/GameLaunch.h"
@@ -185,4 +187,11 @@ TEST_F(PlayThrough, EveryAnimalFromPlayToItsWalkThenTheMapLeavesForTheFinalScree
   EXPECT_TRUE(isShown("finalGameScreen"));
   EXPECT_FALSE(isShown("choiceAnimalsScreen"));
   EXPECT_EQ(game.clicks.size(), clicksBefore);
+
+  // Play again: the play-through's completions go and the intro movie starts once more.
+  game.tapDesign(FinalGameScreen::PLAY_AGAIN_X, FinalGameScreen::PLAY_AGAIN_Y);
+  EXPECT_FALSE(isShown("finalGameScreen"));
+  EXPECT_EQ(game.clicks.size(), clicksBefore + 2);
+  EXPECT_TRUE(LocationsDataController::locationStates().completedLocations.empty());
+  ASSERT_TRUE(game.runUntil([&] { return isShown("introMovieScreen") && game.isOverlayGone(); }, game.loadFrameCap()));
 }

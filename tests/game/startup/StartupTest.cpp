@@ -16,6 +16,7 @@
 #include "game/view/core/AppBuilder.h"
 #include "game/view/core/AppView.h"
 #include "game/view/core/GameView.h"
+#include "game/view/core/RateDialogLayer.h"
 #include "game/core/processors/SoundProcessor.h"
 #include "game/view/screens/templates/ScreenBase.h"
 
@@ -45,14 +46,16 @@ TEST_F(Startup, ReachesTheMainMenuWithEveryViewInItsStackingOrder) {
   EXPECT_EQ(root()->childAt(0), root()->preloader());
 
   ASSERT_TRUE(runUntil([&] { return viewsBuilt(); }));
-  ASSERT_EQ(root()->numChildren(), 25);  // the preloader below the 24 views, still fading
+  // The preloader below the 24 views, still fading; the rate dialog's layer above them all.
+  ASSERT_EQ(root()->numChildren(), 26);
   const auto& order = GameViewTemplate::stackingOrder();
   for (int i = 0; i < 24; ++i) EXPECT_EQ(root()->childAt(i + 1)->name(), order[i]) << i;
   EXPECT_EQ(order.back(), "preloadingScreen");
+  EXPECT_EQ(root()->childAt(25), root()->rateDialogLayer());
   EXPECT_EQ(game.entry().app()->gameCore()->model().getModel("mainMenuScreen")->state(), "show");
 
   game.runtime().runFrames(60, 16);  // the 0.8 s fade of the first loading screen ends
-  EXPECT_EQ(root()->numChildren(), 24);
+  EXPECT_EQ(root()->numChildren(), 25);
 }
 
 TEST_F(Startup, TheBuildDelayAndTheLoadingScreenFadeStandStillWhileDeactivated) {

@@ -1,0 +1,41 @@
+#include "game/view/screens/FinalGameScreen.h"
+
+#include "game/GameConst.h"
+#include "game/configs/GameConfig.h"
+#include "game/core/VoiceCheck.h"
+#include "game/core/controllers/LocationsDataController.h"
+
+namespace game {
+
+FinalGameScreen::FinalGameScreen(ScreenModel* model) : FinalGameScreenTemplate(model) {}
+
+void FinalGameScreen::start() { listenToModel(); }
+
+std::string FinalGameScreen::assetsFolder() const { return GameConfig::getAssetsPathToDirectory(GameConfig::ANIMALS_PATH); }
+
+Value FinalGameScreen::enqueueSingleList() const {
+  Value list = Value::array();
+  list.push(GameConfig::getPathToDirectory(GameConfig::GREEN_BACKGROUND_ASSET_PATH));
+  return list;
+}
+
+void FinalGameScreen::addListeners() {
+  m_shown->playAgainButton->addEventListener(engine::events::TRIGGERED, this,
+                                             &FinalGameScreen::onPlayAgainButtonTriggered);
+}
+
+void FinalGameScreen::removeAll() {
+  if (m_shown) m_shown->playAgainButton->removeEventListeners(engine::events::TRIGGERED);
+  removeInterfaceElements();
+}
+
+void FinalGameScreen::onPlayAgainButtonTriggered() {
+  hideScreen();
+  VoiceCheck::playClick();
+  LocationsDataController::reset();
+  Value data = Value::object();
+  data.set("nextState", GameConst::BTN_PLAY);
+  dispatchGuiEvent(GameConst::PRELOADING_SCREEN, data);
+}
+
+}  // namespace game
