@@ -10,6 +10,7 @@
 #include "game/view/screens/MainMenuScreen.h"
 #include "game/view/screens/PreloadingScreen.h"
 #include "game/view/screens/PlaceholderScreen.h"
+#include "game/view/screens/SettingsScreen.h"
 
 namespace game {
 namespace {
@@ -39,9 +40,9 @@ std::shared_ptr<engine::DisplayObject> ScreenFactory::create(const std::string& 
   Setup setup;
   if (key == "introMovieScreen") return make<IntroMovieScreen>(key, model);
   if (key == "choiceAnimalsScreen") return make<ChoiceAnimalsScreen>(key, model);
+  if (key == "settingsScreen") return make<SettingsScreen>(key, model);
   else if (key == "languageScreen") setup = {true, folder(GameConfig::LANGUAGE_MENU_PATH), {}, true, false};
   else if (key == "finalGameScreen") setup = {true, folder(GameConfig::ANIMALS_PATH), {market}, false, false};
-  else if (key == "settingsScreen") setup = {true, market, {}, false, false};
   else if (key == "specialThanksScreen") setup = {true, folder(GameConfig::SPECIAL_THANKS_PATH), {market}, false, false};
   else if (key == "connectionControlScreen" || key == "localizationControlScreen") setup = {false, "", {}, false, true};
   return make<PlaceholderScreen>(key, model, std::move(setup));
