@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game in a window under Xvfb, tapped as a new user would, with screenshots of the
-# intro movie, the choice of animals, the cat asleep and awake, the dog's flowers in bloom,
-# the spider's second scene and the cat visiting the mouse. Needs Xvfb, xdotool and
+# settings screen, the intro movie, the choice of animals, the cat asleep and awake, the dog's
+# flowers in bloom, the spider's second scene and the cat visiting the mouse. Needs Xvfb, xdotool and
 # ImageMagick's import: screenshots.sh <game executable> <output folder>
 set -eu
 game=$1
@@ -47,6 +47,13 @@ wait_for_the_map() { wait_for 15 is_colour 810 225 "255 227 176" || fail "no map
 sleep 4           # first loading screen, the main menu's fade-in
 tap 1390 224      # closes the connection notice that start-up shows without a voice server
 sleep 1
+tap 1310 970      # settings
+sleep 3 && shot settings-1280x720
+tap 530 370       # the music box, unticked for a moment
+sleep 0.5 && shot settings-music-off-1280x720
+tap 530 370       # ticked again
+tap 1825 90       # back to the main menu
+sleep 3
 tap 610 560       # PLAY
 sleep 4 && shot intro-movie-1280x720
 sleep 9 && shot choice-of-animals-1280x720   # the movie ends by itself and the map follows

@@ -14,6 +14,7 @@
 #include "game/view/screens/PreloadingScreen.h"
 #include "game/view/screens/PlaceholderScreen.h"
 #include "game/view/screens/SpecialThanksScreen.h"
+#include "game/view/screens/SettingsScreen.h"
 
 namespace game {
 namespace {
@@ -43,12 +44,11 @@ std::shared_ptr<engine::DisplayObject> ScreenFactory::create(const std::string& 
   if (key == "connectionControlScreen") return make<ConnectionControlScreen>(key, model);
   if (key == "localizationControlScreen") return make<LocalizationControlScreen>(key, model);
   if (key == "finalGameScreen") return make<FinalGameScreen>(key, model);
+  if (key == "settingsScreen") return make<SettingsScreen>(key, model);
   using Setup = PlaceholderScreen::Setup;
   const auto folder = [](const std::string& name) { return GameConfig::getAssetsPathToDirectory(name); };
-  const std::string market = GameConfig::getPathToDirectory(GameConfig::GREEN_BACKGROUND_ASSET_PATH);
   Setup setup;
   if (key == "languageScreen") setup = {folder(GameConfig::LANGUAGE_MENU_PATH), {}, true};
-  else if (key == "settingsScreen") setup = {market, {}, false};
   return make<PlaceholderScreen>(key, model, std::move(setup));
 }
 
