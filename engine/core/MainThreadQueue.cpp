@@ -7,20 +7,28 @@
 
 namespace engine {
 namespace {
-std::mutex g_mutex;
-std::vector<std::function<void()>> g_tasks;
+struct Queue {
+  std::mutex mutex;
+  std::vector<std::function<void()>> tasks;
+};
+// Never destroyed: a worker (a decoder, a bundle loader) may still post while the process
+// exits, after the static objects are gone.
+Queue& queue() {
+  static Queue* const instance = new Queue;
+  return *instance;
+}
 }  // namespace
 
 void MainThreadQueue::post(std::function<void()> task) {
-  std::lock_guard lock(g_mutex);
-  g_tasks.push_back(std::move(task));
+  std::lock_guard lock(queue().mutex);
+  queue().tasks.push_back(std::move(task));
 }
 
 void MainThreadQueue::drain() {
   std::vector<std::function<void()>> batch;
   {
-    std::lock_guard lock(g_mutex);
-    batch.swap(g_tasks);
+    std::lock_guard lock(queue().mutex);
+    batch.swap(queue().tasks);
   }
   for (auto& task : batch) {
     try {
@@ -32,18 +40,19 @@ void MainThreadQueue::drain() {
     }
   }
   batch.clear();
-  std::lock_guard lock(g_mutex);
-  if (g_tasks.empty() && g_tasks.capacity() < batch.capacity()) g_tasks.swap(batch);  // keep the room
+  Queue& q = queue();
+  std::lock_guard lock(q.mutex);
+  if (q.tasks.empty() && q.tasks.capacity() < batch.capacity()) q.tasks.swap(batch);  // keep the room
 }
 
 void MainThreadQueue::reserve(std::size_t tasks) {
-  std::lock_guard lock(g_mutex);
-  g_tasks.reserve(tasks);
+  std::lock_guard lock(queue().mutex);
+  queue().tasks.reserve(tasks);
 }
 
 std::size_t MainThreadQueue::pending() {
-  std::lock_guard lock(g_mutex);
-  return g_tasks.size();
+  std::lock_guard lock(queue().mutex);
+  return queue().tasks.size();
 }
 
 }  // namespace engine

@@ -73,7 +73,9 @@ void sparkleFrame(cairo_t* cr, int w, int h, int frame) {
   const int count = 14;
   for (int k = 0; k < count; ++k) {
     const double a = k * 2 * M_PI / count + (k % 2) * 0.2;
-    const double ring = (k % 2 ? 0.3 : 0.4) * w;
+    // The largest star reaches 1.5 times 60 px from its centre: the rings keep every star
+    // inside the frame, so no tip is cut at its edge.
+    const double ring = (k % 2 ? 0.22 : 0.31) * w;
     const double twinkle = 0.5 + 0.5 * std::sin(2 * M_PI * (phase + k * 0.37));
     const double s = (k % 2 ? 40 : 60) * (0.5 + 0.7 * twinkle);
     const double x = cx + ring * std::cos(a), y = cy + ring * std::sin(a);

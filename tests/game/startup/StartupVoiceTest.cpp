@@ -73,7 +73,9 @@ TEST_F(StartupVoice, OfflineTheNoticeCoversTheMenuAndTheOverlayRetriesUntilTheSe
   server.serve(ARCHIVE_EN, zipReply(voiceArchive(74).bytes()));
   const int probes = server.requestCount(PROBE);
   sendGuiEvent(game, "mainMenuScreen", "preloadingScreen");
-  ASSERT_TRUE(game.runUntil([&] { return SoundProcessor::isSound("well_done"); }, game.loadFrameCap()));
+  // The sounds are found as they load; prompts come on when the whole set has loaded.
+  ASSERT_TRUE(game.runUntil([&] { return SoundProcessor::isSound("well_done") && GameGlobs::isVoiceHelpsEnabled(); },
+                            game.loadFrameCap()));
   EXPECT_GT(server.requestCount(PROBE), probes);
   EXPECT_EQ(englishFiles(), 74u);
   EXPECT_TRUE(GameGlobs::isVoiceHelpsEnabled());
