@@ -7,6 +7,7 @@
 #include "game/view/screens/AnimalGameScreen.h"
 #include "game/view/screens/ChoiceAnimalsScreen.h"
 #include "game/view/screens/IntroMovieScreen.h"
+#include "game/view/screens/LanguagesScreen.h"
 #include "game/view/screens/MainMenuScreen.h"
 #include "game/view/screens/PreloadingScreen.h"
 #include "game/view/screens/PlaceholderScreen.h"
@@ -30,6 +31,7 @@ std::shared_ptr<engine::DisplayObject> make(const std::string& key, Args&&... ar
 std::shared_ptr<engine::DisplayObject> ScreenFactory::create(const std::string& key, ScreenModel* model) {
   if (key == "preloadingScreen") return make<PreloadingScreen>(key, model);
   if (key == "mainMenuScreen") return make<MainMenuScreen>(key, model);
+  if (key == "languageScreen") return make<LanguagesScreen>(key, model);
   // Each animal's own screen class, made by its row.
   if (const AnimalRow* animal = AnimalTable::byModelKey(key))
     return started(key, animal->makeScreen(dynamic_cast<GameScreenModel*>(model), *animal));
@@ -39,7 +41,6 @@ std::shared_ptr<engine::DisplayObject> ScreenFactory::create(const std::string& 
   Setup setup;
   if (key == "introMovieScreen") return make<IntroMovieScreen>(key, model);
   if (key == "choiceAnimalsScreen") return make<ChoiceAnimalsScreen>(key, model);
-  else if (key == "languageScreen") setup = {true, folder(GameConfig::LANGUAGE_MENU_PATH), {}, true, false};
   else if (key == "finalGameScreen") setup = {true, folder(GameConfig::ANIMALS_PATH), {market}, false, false};
   else if (key == "settingsScreen") setup = {true, market, {}, false, false};
   else if (key == "specialThanksScreen") setup = {true, folder(GameConfig::SPECIAL_THANKS_PATH), {market}, false, false};
