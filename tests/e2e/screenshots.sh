@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real game in a window under Xvfb, tapped as a new user would, with screenshots of the
-# intro movie, the choice of animals, the cat asleep and awake, the dog's flowers in bloom,
+# language screen in Arabic and in Japanese, the intro movie, the choice of animals, the cat asleep and awake, the dog's flowers in bloom,
 # the spider's second scene and the cat visiting the mouse. Needs Xvfb, xdotool and
 # ImageMagick's import: screenshots.sh <game executable> <output folder>
 set -eu
@@ -13,6 +13,16 @@ start_game_window "$game"
 # A spot is a design "x y" pair, left unquoted where it gives the two arguments.
 tap() { xdotool mousemove $((X + $1 * 2 / 3)) $((Y + $2 * 2 / 3)) click 1; }
 shot() { import -window "$window" "$out/$1.png"; }
+# A finger put down at design (x, y), moved by (dx, dy) in ten steps and lifted.
+drag() {
+  xdotool mousemove $((X + $1 * 2 / 3)) $((Y + $2 * 2 / 3)) mousedown 1
+  for step in $(seq 10); do
+    sleep 0.05
+    xdotool mousemove $((X + ($1 + $3 * step / 10) * 2 / 3)) $((Y + ($2 + $4 * step / 10) * 2 / 3))
+  done
+  sleep 0.05
+  xdotool mouseup 1
+}
 # The window's colour at design (x, y) as "r g b".
 colour() { import -window "$window" -crop "1x1+$(($1 * 2 / 3))+$(($2 * 2 / 3))" +repage -depth 8 rgb:- | od -An -tu1 | xargs; }
 # Polls the condition (a command) every 0.2 s; false once the seconds have passed without it.
@@ -51,6 +61,20 @@ wait_for_the_map() { wait_for 15 is_colour 810 225 "255 227 176" || fail "no map
 fail() { echo "$1"; cat "$storage/game.log"; exit 1; }
 
 sleep 4           # first loading screen, the main menu's fade-in
+tap 1460 434      # LANGUAGES
+sleep 3
+tap 814 832       # the Arabic flag
+sleep 1 && shot language-screen-arabic-1280x720
+drag 960 900 0 -300   # the list up by 300 design px, which stays within its limits
+sleep 0.5
+tap 503 830       # the Japanese flag, in the fourth row
+sleep 1 && shot language-screen-japanese-1280x720
+drag 960 500 0 300    # back to the top
+sleep 0.5
+tap 503 236       # English again for the rest of the round
+sleep 0.5
+tap 1825 90       # back to the main menu
+sleep 3
 tap 610 560       # PLAY
 sleep 4 && shot intro-movie-1280x720
 sleep 9 && shot choice-of-animals-1280x720   # the movie ends by itself and the map follows
