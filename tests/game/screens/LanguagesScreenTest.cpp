@@ -204,6 +204,22 @@ TEST_F(LanguageScreen, ReleasedListsSnapBackIntoRangeOver300ms) {
     EXPECT_NEAR(content().y(), c.target, 0.01);
     EXPECT_FALSE(list().isSnapping());
   }
+  // A finger put down on a gliding list holds it where it stands and drags it on.
+  content().setY(0);
+  dragBy(design(100, 900), 0, 200);
+  game.runMs(100);
+  ASSERT_TRUE(list().isSnapping());
+  const engine::Point at = design(100, 600);
+  touches().began(4, at);
+  game.frame();
+  EXPECT_FALSE(list().isSnapping());
+  const float caught = content().y();
+  touches().moved(4, {at.x, at.y - designLength(50)});
+  game.runMs(400);
+  EXPECT_NEAR(content().y(), caught - designLength(50), 0.01);
+  touches().ended(4, {at.x, at.y - designLength(50)});
+  game.runMs(400);
+  EXPECT_NEAR(content().y(), caught > designLength(50) ? 0 : caught - designLength(50), 0.01);
   EXPECT_EQ(TextProcessor::currentLang(), "en");
 }
 

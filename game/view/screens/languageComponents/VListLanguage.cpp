@@ -83,6 +83,7 @@ void VListLanguage::doAction(const TouchRecord& record) {
   if (!m_shown) return;
   engine::Container& content = *m_shown->contentList;
   if (record.touchPhase == TouchController::BEGAN && record.startPos) {
+    stopSnap();  // a finger put down catches a gliding list where it stands
     m_deltaY = record.startPos->y - content.y();
   } else if (record.touchPhase == TouchController::MOVED && m_deltaY && record.currentPos) {
     content.setY(record.currentPos->y - *m_deltaY);
