@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game in a window under Xvfb, tapped as a new user would, with screenshots of the
-# settings screen, the intro movie, the choice of animals, the cat asleep and awake, the dog's
-# flowers in bloom, the spider's second scene and the cat visiting the mouse. Needs Xvfb, xdotool and
+# language screen in Arabic and in Japanese, the settings screen, the intro movie, the choice of
+# animals, the cat asleep and awake, the dog's flowers in bloom, the spider's second scene and
+# the cat visiting the mouse. Needs Xvfb, xdotool and
 # ImageMagick's import: screenshots.sh <game executable> <output folder>
 set -eu
 game=$1
@@ -10,6 +11,16 @@ mkdir -p "$out"
 . "$(dirname "$0")/game_window.sh"
 start_game_window "$game"
 # A spot is a design "x y" pair, left unquoted where it gives the two arguments.
+# A finger put down at design (x, y), moved by (dx, dy) in ten steps and lifted.
+drag() {
+  xdotool mousemove $((X + $1 * 2 / 3)) $((Y + $2 * 2 / 3)) mousedown 1
+  for step in $(seq 10); do
+    sleep 0.05
+    xdotool mousemove $((X + ($1 + $3 * step / 10) * 2 / 3)) $((Y + ($2 + $4 * step / 10) * 2 / 3))
+  done
+  sleep 0.05
+  xdotool mouseup 1
+}
 # Polls the condition (a command) every 0.2 s; false once the seconds have passed without it.
 wait_for() {
   local end=$((SECONDS + $1))
@@ -47,6 +58,20 @@ wait_for_the_map() { wait_for 15 is_colour 810 225 "255 227 176" || fail "no map
 sleep 4           # first loading screen, the main menu's fade-in
 tap 1390 224      # closes the connection notice that start-up shows without a voice server
 sleep 1
+tap 1460 434      # LANGUAGES
+sleep 3
+tap 814 832       # the Arabic flag
+sleep 1 && shot language-screen-arabic-1280x720
+drag 960 900 0 -300   # the list up by 300 design px, which stays within its limits
+sleep 0.5
+tap 503 830       # the Japanese flag, in the fourth row
+sleep 1 && shot language-screen-japanese-1280x720
+drag 960 500 0 300    # back to the top
+sleep 0.5
+tap 503 236       # English again for the rest of the round
+sleep 0.5
+tap 1825 90       # back to the main menu
+sleep 3
 tap 1310 970      # settings
 sleep 3 && shot settings-1280x720
 tap 530 370       # the music box, unticked for a moment

@@ -10,6 +10,7 @@
 #include "game/view/screens/FinalGameScreen.h"
 #include "game/view/screens/IntroMovieScreen.h"
 #include "game/view/screens/LocalizationControlScreen.h"
+#include "game/view/screens/LanguagesScreen.h"
 #include "game/view/screens/MainMenuScreen.h"
 #include "game/view/screens/PreloadingScreen.h"
 #include "game/view/screens/PlaceholderScreen.h"
@@ -35,6 +36,7 @@ std::shared_ptr<engine::DisplayObject> make(const std::string& key, Args&&... ar
 std::shared_ptr<engine::DisplayObject> ScreenFactory::create(const std::string& key, ScreenModel* model) {
   if (key == "preloadingScreen") return make<PreloadingScreen>(key, model);
   if (key == "mainMenuScreen") return make<MainMenuScreen>(key, model);
+  if (key == "languageScreen") return make<LanguagesScreen>(key, model);
   // Each animal's own screen class, made by its row.
   if (const AnimalRow* animal = AnimalTable::byModelKey(key))
     return started(key, animal->makeScreen(dynamic_cast<GameScreenModel*>(model), *animal));
@@ -45,11 +47,7 @@ std::shared_ptr<engine::DisplayObject> ScreenFactory::create(const std::string& 
   if (key == "localizationControlScreen") return make<LocalizationControlScreen>(key, model);
   if (key == "finalGameScreen") return make<FinalGameScreen>(key, model);
   if (key == "settingsScreen") return make<SettingsScreen>(key, model);
-  using Setup = PlaceholderScreen::Setup;
-  const auto folder = [](const std::string& name) { return GameConfig::getAssetsPathToDirectory(name); };
-  Setup setup;
-  if (key == "languageScreen") setup = {folder(GameConfig::LANGUAGE_MENU_PATH), {}, true};
-  return make<PlaceholderScreen>(key, model, std::move(setup));
+  return make<PlaceholderScreen>(key, model, PlaceholderScreen::Setup{});
 }
 
 }  // namespace game

@@ -11,30 +11,20 @@
 #include "game/core/VoiceCheck.h"
 #include "game/core/VoiceSwitchOn.h"
 #include "game/core/processors/TextProcessor.h"
+#include "tests/game/core/FakeVoiceCheck.h"
 
 using namespace game;
 using Caller = VoiceSwitchOn::Caller;
 
 namespace {
 
-class VoiceSwitchOnCheck : public ::testing::Test {
+class VoiceSwitchOnCheck : public ::testing::Test, public support::FakeVoiceCheck {
  protected:
   void SetUp() override {
     TextProcessor::reset();
     TextProcessor::setCurrentLang("de");
     GameGlobs::reset();
-    VoiceCheck::Hooks& h = VoiceCheck::hooks();
-    h.voiceSoundsForLangState = [this](const std::string& lang) {
-      asked.push_back("state " + lang);
-      return state;
-    };
-    h.isLocalizationSoundsInLocalStorage = [this](const std::string&) { return hasFolder; };
-    h.getLocalizationSounds = [this](const std::string& lang) { asked.push_back("load " + lang); };
-    h.isConnection = [this](std::function<void(bool)> answer) {
-      asked.push_back("probe");
-      probe = std::move(answer);
-    };
-    h.isVoiceSoundsUpdateNeeded = [this](bool value) { asked.push_back(value ? "flag" : "unflag"); };
+    installVoiceHooks();
   }
   void TearDown() override {
     VoiceCheck::reset();
@@ -49,11 +39,7 @@ class VoiceSwitchOnCheck : public ::testing::Test {
 
   // Read and changed by the cases' own lambdas.
  public:
-  std::string state = "enabled";
-  bool hasFolder = false;
   bool wanted = true;
-  std::function<void(bool)> probe;
-  std::vector<std::string> asked;
 };
 
 struct Row {

@@ -95,7 +95,7 @@ std::shared_ptr<engine::TextField> ScreenBase::makeTextField(double designWidth,
   return field;
 }
 
-engine::TexturePtr ScreenBase::getTexture(const std::string& name) const {
+engine::TexturePtr ScreenBase::getTexture(const std::string& name) {
   const auto& store = GameGlobs::assets();
   engine::TexturePtr texture = store ? store->getTexture(name) : nullptr;
   if (!texture) {
@@ -188,12 +188,17 @@ void ScreenBase::hideScreen() {
 }
 
 void ScreenBase::dispatchGuiEvent(const std::string& eventType, const Value& eventData) {
+  dispatchGuiEventFrom(*this, eventType, eventData);
+}
+
+void ScreenBase::dispatchGuiEventFrom(engine::EventDispatcher& source, const std::string& eventType,
+                                      const Value& eventData) {
   Value record = Value::object();
   record.set("type", eventType);
   record.set("data", eventData);
   Value payload = Value::object();
   payload.set("eventData", record);
-  dispatchEventWith(GameConst::GUI_EVENT, true, payload);
+  source.dispatchEventWith(GameConst::GUI_EVENT, true, payload);
 }
 
 }  // namespace game

@@ -33,6 +33,14 @@ class ScreenBase : public engine::Container {
   ScreenModel* model() const { return m_model; }
   bool isBuilt() const { return m_isBuilt; }
 
+  // A texture of the main store (and the current screen's set); a name the store lacks gives
+  // an empty texture and a trace.
+  static engine::TexturePtr getTexture(const std::string& name);
+  // Sends the bubbling "guiEvent" {type, data} from `source`, which the view root relays to
+  // the screen flow (also for sub-views of a screen).
+  static void dispatchGuiEventFrom(engine::EventDispatcher& source, const std::string& eventType,
+                                   const Value& eventData = {});
+
  protected:
   // Template side.
   void showByTween();  // alpha 0, visible, then alpha to 1 over 0.8 s
@@ -42,7 +50,6 @@ class ScreenBase : public engine::Container {
   // Textures of the main store (and the current screen's set), in the order asked; a name
   // the store lacks gives an empty texture and a trace.
   std::vector<engine::TexturePtr> getTextures(std::initializer_list<std::string> names) const;
-  engine::TexturePtr getTexture(const std::string& name) const;
   // A textured button of the triple (normal, pressed, normal), not placed, not added.
   std::shared_ptr<TexturedButton> makeButton(const std::string& normal, const std::string& pressed,
                                              const Value& label = {}) const;
