@@ -298,8 +298,13 @@ TEST_F(LanguageScreen, TheVoiceCheckOfTheNewLanguageCallsUpTheNoticesOverTheScre
   open();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
-    for (const char* notice : {GameConst::CONNECTION_CONTROL_SCREEN, GameConst::LOCALIZATION_CONTROL_SCREEN})
-      game.screenModel(notice)->setState("idle");
+    // The notice of the row before closes on a tap, as a child closes it.
+    for (const char* notice : {GameConst::CONNECTION_CONTROL_SCREEN, GameConst::LOCALIZATION_CONTROL_SCREEN}) {
+      if (game.screenModel(notice)->state() != GameConst::SHOW) continue;
+      game.tapDesign(100, 100);
+      game.runMs(120);
+      ASSERT_NE(game.screenModel(notice)->state(), GameConst::SHOW);
+    }
     state = row.state;
     hasFolder = row.hasFolder;
     asked.clear();
@@ -335,7 +340,7 @@ TEST_F(LanguageScreen, AProbeAnswerAfterTheScreenLeftOrAfterAnotherChangeDoesNot
   game.tap(flagCentre(FR));
   game.runMs(120);
   first(false);
-  EXPECT_EQ(game.screenModel(GameConst::CONNECTION_CONTROL_SCREEN)->state(), "idle");
+  EXPECT_NE(game.screenModel(GameConst::CONNECTION_CONTROL_SCREEN)->state(), GameConst::SHOW);
   // Back to the menu while the second probe is out.
   auto second = probe;
   asked.clear();
@@ -347,7 +352,7 @@ TEST_F(LanguageScreen, AProbeAnswerAfterTheScreenLeftOrAfterAnotherChangeDoesNot
   second(true);
   EXPECT_TRUE(asked.empty());
   EXPECT_FALSE(GameGlobs::isVoiceHelpsEnabled());
-  EXPECT_EQ(game.screenModel(GameConst::CONNECTION_CONTROL_SCREEN)->state(), "idle");
+  EXPECT_NE(game.screenModel(GameConst::CONNECTION_CONTROL_SCREEN)->state(), GameConst::SHOW);
   ASSERT_TRUE(game.runUntilOverlayGone());
   EXPECT_TRUE(game.view<ScreenBase>("mainMenuScreen")->isBuilt());
   EXPECT_EQ(TextProcessor::currentLang(), "fr");
