@@ -14,7 +14,7 @@
 #include "game/view/screens/MainMenuScreen.h"
 #include "game/view/screens/PreloadingScreen.h"
 #include "game/view/screens/PlaceholderScreen.h"
-#include "game/view/screens/SpecialThanksScreen.h"
+#include "game/view/screens/CreditsScreen.h"
 #include "game/view/screens/SettingsScreen.h"
 
 namespace game {
@@ -42,7 +42,7 @@ std::shared_ptr<engine::DisplayObject> ScreenFactory::create(const std::string& 
     return started(key, animal->makeScreen(dynamic_cast<GameScreenModel*>(model), *animal));
   if (key == "introMovieScreen") return make<IntroMovieScreen>(key, model);
   if (key == "choiceAnimalsScreen") return make<ChoiceAnimalsScreen>(key, model);
-  if (key == "specialThanksScreen") return make<SpecialThanksScreen>(key, model);
+  if (key == "specialThanksScreen") return make<CreditsScreen>(key, model);
   if (key == "connectionControlScreen") return make<ConnectionControlScreen>(key, model);
   if (key == "localizationControlScreen") return make<LocalizationControlScreen>(key, model);
   if (key == "finalGameScreen") return make<FinalGameScreen>(key, model);

@@ -102,10 +102,7 @@ void AnimalGameScreen::saveLocationData() {
 }
 
 void AnimalGameScreen::finishGame() {
-  hideScreen();
-  Value data = Value::object();
-  data.set("nextState", GameConst::CHOICE_ANIMALS_SCREEN);
-  dispatchGuiEvent(GameConst::PRELOADING_SCREEN, data);
+  leaveThroughOverlay(GameConst::CHOICE_ANIMALS_SCREEN, false);
 }
 
 // Sounds.

@@ -40,15 +40,7 @@ void ChoiceAnimalsScreen::removeAll() {
   removeInterfaceElements();
 }
 
-void ChoiceAnimalsScreen::leaveFor(const std::string& nextState, bool withClick) {
-  hideScreen();
-  if (withClick) VoiceCheck::playClick();
-  Value data = Value::object();
-  data.set("nextState", nextState);
-  dispatchGuiEvent(GameConst::PRELOADING_SCREEN, data);
-}
-
-void ChoiceAnimalsScreen::onBackButtonTriggered() { leaveFor(GameConst::MAIN_MENU, true); }
+void ChoiceAnimalsScreen::onBackButtonTriggered() { leaveThroughOverlay(GameConst::MAIN_MENU, true); }
 
 void ChoiceAnimalsScreen::onGameButtonTouched(const Value& report) {
   if (!m_shown) return;
@@ -56,9 +48,9 @@ void ChoiceAnimalsScreen::onGameButtonTouched(const Value& report) {
   const std::string type = Utils::getStringPropertyFromObject(report, "type", "");
   const auto& completed = m_shown->locationsStates.completedLocations;
   if (type.empty() || std::find(completed.begin(), completed.end(), name) != completed.end()) return;
-  leaveFor(type, true);
+  leaveThroughOverlay(type, true);
 }
 
-void ChoiceAnimalsScreen::onGameFinalEnabled() { leaveFor(GameConst::FINAL_GAME_SCREEN, false); }
+void ChoiceAnimalsScreen::onGameFinalEnabled() { leaveThroughOverlay(GameConst::FINAL_GAME_SCREEN, false); }
 
 }  // namespace game

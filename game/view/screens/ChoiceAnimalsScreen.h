@@ -28,7 +28,6 @@ class ChoiceAnimalsScreen : public ChoiceAnimalsScreenTemplate {
   void onBackButtonTriggered();
   void onGameButtonTouched(const Value& report);
   void onGameFinalEnabled();
-  void leaveFor(const std::string& nextState, bool withClick);
 };
 
 }  // namespace game

@@ -30,12 +30,8 @@ void FinalGameScreen::removeAll() {
 }
 
 void FinalGameScreen::onPlayAgainButtonTriggered() {
-  hideScreen();
-  VoiceCheck::playClick();
   LocationsDataController::reset();
-  Value data = Value::object();
-  data.set("nextState", GameConst::BTN_PLAY);
-  dispatchGuiEvent(GameConst::PRELOADING_SCREEN, data);
+  leaveThroughOverlay(GameConst::BTN_PLAY, true);
 }
 
 }  // namespace game

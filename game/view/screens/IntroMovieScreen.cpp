@@ -39,11 +39,7 @@ void IntroMovieScreen::removeAll() {
 
 void IntroMovieScreen::onSkipButtonTriggered() {
   if (m_isMovieEnded) return;  // the choice screen is on its way already
-  hideScreen();
-  VoiceCheck::playClick();
-  Value data = Value::object();
-  data.set("nextState", GameConst::CHOICE_ANIMALS_SCREEN);
-  dispatchGuiEvent(GameConst::PRELOADING_SCREEN, data);
+  leaveThroughOverlay(GameConst::CHOICE_ANIMALS_SCREEN, true);
 }
 
 // The choice screen loads at once and is shown directly above the fading intro; its load

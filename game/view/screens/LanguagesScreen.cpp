@@ -24,11 +24,7 @@ void LanguagesScreen::removeAll() {
 }
 
 void LanguagesScreen::onBack() {
-  hideScreen();
-  VoiceCheck::playClick();
-  Value data = Value::object();
-  data.set("nextState", GameConst::MAIN_MENU);
-  dispatchGuiEvent(GameConst::PRELOADING_SCREEN, data);
+  leaveThroughOverlay(GameConst::MAIN_MENU, true);
 }
 
 }  // namespace game

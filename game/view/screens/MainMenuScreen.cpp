@@ -45,16 +45,9 @@ void MainMenuScreen::removeAll() {
 }
 
 // The menu plays no click: the screen flow sounds it when it routes these four types.
-void MainMenuScreen::leaveFor(const std::string& nextState) {
-  hideScreen();
-  Value data = Value::object();
-  data.set("nextState", nextState);
-  dispatchGuiEvent(GameConst::PRELOADING_SCREEN, data);
-}
-
-void MainMenuScreen::onPlay() { leaveFor(GameConst::BTN_PLAY); }
-void MainMenuScreen::onLanguage() { leaveFor(GameConst::BTN_LANGUAGE); }
-void MainMenuScreen::onSettings() { leaveFor(GameConst::BTN_SETTINGS); }
-void MainMenuScreen::onThanks() { leaveFor(GameConst::BTN_THANKS); }
+void MainMenuScreen::onPlay() { leaveThroughOverlay(GameConst::BTN_PLAY, false); }
+void MainMenuScreen::onLanguage() { leaveThroughOverlay(GameConst::BTN_LANGUAGE, false); }
+void MainMenuScreen::onSettings() { leaveThroughOverlay(GameConst::BTN_SETTINGS, false); }
+void MainMenuScreen::onThanks() { leaveThroughOverlay(GameConst::BTN_THANKS, false); }
 
 }  // namespace game

@@ -23,7 +23,6 @@ class MainMenuScreen : public MainMenuScreenTemplate {
   void onLanguage();
   void onSettings();
   void onThanks();
-  void leaveFor(const std::string& nextState);
 };
 
 }  // namespace game

@@ -45,11 +45,7 @@ void SettingsScreen::removeAll() {
 }
 
 void SettingsScreen::onBackButtonTriggered() {
-  hideScreen();
-  VoiceCheck::playClick();
-  Value data = Value::object();
-  data.set("nextState", GameConst::MAIN_MENU);
-  dispatchGuiEvent(GameConst::PRELOADING_SCREEN, data);
+  leaveThroughOverlay(GameConst::MAIN_MENU, true);
 }
 
 // Both loops stop first, so the one that fits always starts again from its beginning.

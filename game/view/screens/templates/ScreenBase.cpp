@@ -8,6 +8,7 @@
 #include "game/GameGlobs.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/AppClock.h"
+#include "game/core/VoiceCheck.h"
 #include "game/utils/Design.h"
 #include "game/view/core/AppBuilder.h"
 
@@ -185,6 +186,14 @@ void ScreenBase::hideScreen() {
   m_model->setState(GameConst::HIDE);
   m_model->data().set("action", GameConst::HIDE);
   m_model->update();
+}
+
+void ScreenBase::leaveThroughOverlay(const std::string& nextState, bool withClick) {
+  hideScreen();
+  if (withClick) VoiceCheck::playClick();
+  Value data = Value::object();
+  data.set("nextState", nextState);
+  dispatchGuiEvent(GameConst::PRELOADING_SCREEN, data);
 }
 
 void ScreenBase::dispatchGuiEvent(const std::string& eventType, const Value& eventData) {

@@ -105,6 +105,9 @@ class ScreenBase : public engine::Container {
   virtual void removeInterfaceElements() { finishRemoval(); }
   virtual void removeAll();
   void hideScreen();
+  // Hides the screen and asks the transition overlay for the next state, with the screen's own
+  // click where the screen flow does not sound one for it.
+  void leaveThroughOverlay(const std::string& nextState, bool withClick);
   void dispatchGuiEvent(const std::string& eventType, const Value& eventData = {});
   // Calls the overlay's hand-back when the show brought one.
   void callPreloadingCompleted();

@@ -3,13 +3,13 @@
 // and the shared background file, fades in, and returns to the main menu through the overlay
 // with a click on any tap (the close area above everything takes them all, the back button's
 // included). It neither starts nor stops music: the menu loop plays on.
-#include "game/view/screens/templates/SpecialThanksScreenTemplate.h"
+#include "game/view/screens/templates/CreditsScreenTemplate.h"
 
 namespace game {
 
-class SpecialThanksScreen : public SpecialThanksScreenTemplate {
+class CreditsScreen : public CreditsScreenTemplate {
  public:
-  explicit SpecialThanksScreen(ScreenModel* model);
+  explicit CreditsScreen(ScreenModel* model);
   // Listens to the model; the screen starts visible but empty. Call once owned by a shared pointer.
   void start();
 

@@ -11,7 +11,7 @@
 #include "game/core/processors/TextProcessor.h"
 #include "game/utils/Design.h"
 #include "game/view/core/GameView.h"
-#include "game/view/screens/SpecialThanksScreen.h"
+#include "game/view/screens/CreditsScreen.h"
 #include "tests/game/GameLaunch.h"
 #include "tests/game/screens/ScreenFlowSupport.h"
 
@@ -23,8 +23,8 @@ namespace {
 struct Credits : ::testing::Test {
   support::GameLaunch game;
 
-  SpecialThanksScreen* credits() { return game.view<SpecialThanksScreen>("specialThanksScreen"); }
-  const SpecialThanksScreen::Elements& shown() { return *credits()->elements(); }
+  CreditsScreen* credits() { return game.view<CreditsScreen>("specialThanksScreen"); }
+  const CreditsScreen::Elements& shown() { return *credits()->elements(); }
 
   // By the menu's credits button, or as that button leaves (on a screen wider than 16:9 the
   // button lies below the bottom edge).
@@ -83,7 +83,7 @@ TEST_F(Credits, TheNamesAndTitlesStandInTheDefaultFontWhateverTheLanguageAndTheP
     const char* lang;
     int width, height;
   } cases[] = {{"en", 1920, 1080}, {"ar", 1280, 960}, {"ja", 1600, 720}};
-  using T = SpecialThanksScreenTemplate;
+  using T = CreditsScreenTemplate;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.lang) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
     ASSERT_TRUE(game.launchToMainMenu(c.width, c.height, false));
@@ -151,14 +151,14 @@ TEST_F(Credits, EveryTapLeadsBackToTheMainMenuWithOneClickWhileTheMenuMusicPlays
   ASSERT_TRUE(game.launchToMainMenu(1280, 720, false));
   struct Tap {
     const char* what;
-    engine::Point (*where)(const SpecialThanksScreen::Elements&);
+    engine::Point (*where)(const CreditsScreen::Elements&);
   } taps[] = {
-      {"the back button", [](const SpecialThanksScreen::Elements& e) { return support::centreOf(*e.backButton); }},
-      {"a name", [](const SpecialThanksScreen::Elements& e) { return support::centreOf(*e.leftTF); }},
-      {"the bee", [](const SpecialThanksScreen::Elements& e) { return support::centreOf(*e.beeImg); }},
-      {"the dragonfly", [](const SpecialThanksScreen::Elements& e) { return support::centreOf(*e.dragonflyImg); }},
-      {"the title", [](const SpecialThanksScreen::Elements& e) { return support::centreOf(*e.title); }},
-      {"a bare corner", [](const SpecialThanksScreen::Elements&) {
+      {"the back button", [](const CreditsScreen::Elements& e) { return support::centreOf(*e.backButton); }},
+      {"a name", [](const CreditsScreen::Elements& e) { return support::centreOf(*e.leftTF); }},
+      {"the bee", [](const CreditsScreen::Elements& e) { return support::centreOf(*e.beeImg); }},
+      {"the dragonfly", [](const CreditsScreen::Elements& e) { return support::centreOf(*e.dragonflyImg); }},
+      {"the title", [](const CreditsScreen::Elements& e) { return support::centreOf(*e.title); }},
+      {"a bare corner", [](const CreditsScreen::Elements&) {
          return engine::Point{2, static_cast<float>(GameGlobs::containerHeight() - 2)};
        }},
   };

@@ -1,4 +1,4 @@
-#include "game/view/screens/templates/SpecialThanksScreenTemplate.h"
+#include "game/view/screens/templates/CreditsScreenTemplate.h"
 
 #include "game/GameGlobs.h"
 #include "game/configs/GameConfig.h"
@@ -17,7 +17,7 @@ std::string block(const std::array<const char*, N>& names, std::size_t first = 0
 }
 }  // namespace
 
-std::shared_ptr<engine::TextField> SpecialThanksScreenTemplate::addTextBox(double designWidth, double designHeight,
+std::shared_ptr<engine::TextField> CreditsScreenTemplate::addTextBox(double designWidth, double designHeight,
                                                                          double offsetX, double designTop,
                                                                          std::string text, double fontSize,
                                                                          engine::HAlign hAlign) {
@@ -29,7 +29,7 @@ std::shared_ptr<engine::TextField> SpecialThanksScreenTemplate::addTextBox(doubl
   return box;
 }
 
-std::shared_ptr<engine::Image> SpecialThanksScreenTemplate::addPicture(const std::string& textureName,
+std::shared_ptr<engine::Image> CreditsScreenTemplate::addPicture(const std::string& textureName,
                                                                        double designX) {
   auto picture = std::make_shared<engine::Image>(getTexture(textureName));
   picture->alignPivotToCenter();
@@ -40,7 +40,7 @@ std::shared_ptr<engine::Image> SpecialThanksScreenTemplate::addPicture(const std
   return picture;
 }
 
-void SpecialThanksScreenTemplate::setInterfaceElements() {
+void CreditsScreenTemplate::setInterfaceElements() {
   Elements& e = m_shown.emplace();
 
   e.back = makeBackground("marketBG");
@@ -64,7 +64,7 @@ void SpecialThanksScreenTemplate::setInterfaceElements() {
   showByTween();
 }
 
-void SpecialThanksScreenTemplate::addPersonsNames(Elements& e) {
+void CreditsScreenTemplate::addPersonsNames(Elements& e) {
   e.leftTF = addTextBox(800, 800, -250, 26, block(m_persons, 0, 2), 40, engine::HAlign::Left);
   e.rightTF = addTextBox(800, 800, 520, 26, block(m_persons, 1, 2), 40, engine::HAlign::Left);
   e.centerTF = addTextBox(1200, 800, 0, 326, block(m_personsCenter), 40, engine::HAlign::Center);
@@ -72,7 +72,7 @@ void SpecialThanksScreenTemplate::addPersonsNames(Elements& e) {
   e.designersTF = addTextBox(1200, 800, 0, 560, block(m_designersCenter), 40, engine::HAlign::Center);
 }
 
-void SpecialThanksScreenTemplate::removeInterfaceElements() {
+void CreditsScreenTemplate::removeInterfaceElements() {
   m_shown.reset();  // the children are released with the screen's content below
   finishRemoval();
 }

@@ -19,7 +19,7 @@
 
 namespace game {
 
-class SpecialThanksScreenTemplate : public ScreenBase {
+class CreditsScreenTemplate : public ScreenBase {
  public:
   using ScreenBase::ScreenBase;
 
