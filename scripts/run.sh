@@ -10,28 +10,13 @@ bash scripts/build.sh release
 cmake --build build/release --target voice_archives voice_server -j "$(nproc)" >/dev/null
 
 if [ -z "${PELLOWIN_VOICE_URL:-}" ]; then
-  work=$(mktemp -d)
-  log=build/release/voice-server.log
-  # The server ends by itself when its parent ends. Its parent is this process, which becomes
-  # the game below, so the server lives exactly as long as the game, however the game ends.
-  build/release/tools/voice_server/voice_server build/release/voice-server >"$work/address" 2>"$log" &
-  server_pid=$!
-  trap 'kill "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT  # until the game takes over
-  # The server's first line is its address.
-  for _ in $(seq 100); do
-    [ "$(wc -l <"$work/address")" -ge 1 ] && break
-    kill -0 "$server_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  address=$(head -n 1 "$work/address")
-  rm -rf "$work"
-  trap - EXIT
-  if [ -n "$address" ]; then
-    export PELLOWIN_VOICE_URL=$address
-    echo "Voice prompts from $PELLOWIN_VOICE_URL (requests logged in $log)"
+  # The server's parent is this process, which becomes the game below, so the server lives
+  # exactly as long as the game, however the game ends.
+  . scripts/voice_server.sh
+  if start_voice_server build/release; then
+    echo "Voice prompts from $PELLOWIN_VOICE_URL (requests logged in build/release/voice-server.log)"
   else
-    kill "$server_pid" 2>/dev/null || true
-    echo "The voice-prompt server did not start (see $log); the game runs without voice prompts" >&2
+    echo "The voice-prompt server did not start (see build/release/voice-server.log); the game runs without voice prompts" >&2
   fi
 else
   echo "Voice prompts from $PELLOWIN_VOICE_URL"

@@ -2,13 +2,17 @@
 # The real game in a window under Xvfb, tapped as a new user would, with screenshots of the
 # language screen in Arabic and in Japanese, the settings screen, the intro movie, the choice of
 # animals, the cat asleep and awake, the dog's flowers in bloom, the spider's second scene and
-# the cat visiting the mouse. Needs Xvfb, xdotool and
-# ImageMagick's import: screenshots.sh <game executable> <output folder>
+# the cat visiting the mouse. The game runs against the build's loopback voice-prompt server, so
+# a change of language finds its voice set. Needs Xvfb, xdotool and ImageMagick's import:
+# screenshots.sh <game executable> <output folder> [<build folder with the voice server>]
 set -eu
 game=$1
 out=$2
+build=${3:-$(dirname "$(dirname "$game")")}
 mkdir -p "$out"
 . "$(dirname "$0")/game_window.sh"
+. "$(dirname "$0")/../../scripts/voice_server.sh"
+start_voice_server "$build" || { echo "the voice-prompt server of $build did not start"; exit 1; }
 start_game_window "$game"
 # A spot is a design "x y" pair, left unquoted where it gives the two arguments.
 # A finger put down at design (x, y), moved by (dx, dy) in ten steps and lifted.
@@ -56,8 +60,6 @@ differs() { ! is_colour "$@"; }
 wait_for_the_map() { wait_for 15 is_colour 810 225 "255 227 176" || fail "no map"; sleep 1; }
 
 sleep 4           # first loading screen, the main menu's fade-in
-tap 1390 224      # closes the connection notice that start-up shows without a voice server
-sleep 1
 tap 1460 434      # LANGUAGES
 sleep 3
 tap 814 832       # the Arabic flag
