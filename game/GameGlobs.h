@@ -2,6 +2,7 @@
 // Process-wide state: the app mode, the main asset store, the drawing area with the design
 // scale and its margins, the global touch lock and the three switches. None of it is
 // stored: every launch starts with the lock off and the switches on.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,13 @@ class GameGlobs {
   static void setContainerWidth(double v) { s().containerWidth = v; }
   static double containerHeight() { return s().containerHeight; }
   static void setContainerHeight(double v) { s().containerHeight = v; }
+  // The drawing area in device pixels, and the scale that fits the 1920 x 1080 design canvas
+  // into it whole. An area of size 0 would give an endless scale: 1 until a real size exists.
+  static void setDrawingArea(double width, double height) {
+    setContainerWidth(width);
+    setContainerHeight(height);
+    setScale(width > 0 && height > 0 ? std::min(1920.0 / width, 1080.0 / height) : 1.0);
+  }
   // The design canvas is centred: one margin is 0, the other negative where it overflows.
   static double marginLeft() { return (s().containerWidth - 1920.0 / s().scale) / 2; }
   static double marginTop() { return (s().containerHeight - 1080.0 / s().scale) / 2; }

@@ -14,12 +14,11 @@ TEST(GameGlobs, ScaleAndMarginsCoverTheScreenWithTheDesignCanvas) {
       {1280, 720, 1.5, 0, 0},
       {1600, 720, 1.2, 0, -90},
       {1280, 960, 1.125, -213.333, 0},
+      {0, 0, 1, -960, -540},  // no drawing area yet: a finite scale, no division by zero
   };
   for (const Case& c : cases) {
     GameGlobs::reset();
-    GameGlobs::setContainerWidth(c.w);
-    GameGlobs::setContainerHeight(c.h);
-    GameGlobs::setScale(std::min(1920 / c.w, 1080 / c.h));
+    GameGlobs::setDrawingArea(c.w, c.h);
     EXPECT_NEAR(GameGlobs::scale(), c.scale, 1e-9) << c.w << "x" << c.h;
     EXPECT_NEAR(GameGlobs::marginLeft(), c.marginLeft, 1e-3) << c.w << "x" << c.h;
     EXPECT_NEAR(GameGlobs::marginTop(), c.marginTop, 1e-3) << c.w << "x" << c.h;

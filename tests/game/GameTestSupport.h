@@ -1,5 +1,4 @@
 #pragma once
-#include "tests/support/TempFolder.h"
 // Shared fixtures of the game's tests: a private storage folder of its own, the static
 // services reset, and an asset store loaded to completion by draining the main thread.
 #include <filesystem>
@@ -7,6 +6,7 @@
 #include <string>
 
 #include "engine/assets/AssetStore.h"
+#include "tests/support/TempFolder.h"
 
 namespace game::support {
 
@@ -22,4 +22,4 @@ bool loadAndWait(engine::AssetStore& store);
 // The installed tree the build generates (assets/data is always there).
 std::filesystem::path installedDirectory();
 
-}  // namespace game::testing
+}  // namespace game::support

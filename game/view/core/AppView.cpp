@@ -19,12 +19,7 @@ AppView::AppView(Model& model, std::shared_ptr<StartupParams> params) : m_model(
     return;
   }
   // The stage is the drawing area in whole device pixels.
-  const double w = runtime->drawingWidth();
-  const double h = runtime->drawingHeight();
-  GameGlobs::setContainerWidth(w);
-  GameGlobs::setContainerHeight(h);
-  // A drawing area of size 0 would give an endless scale: keep 1 until a real size exists.
-  GameGlobs::setScale(w > 0 && h > 0 ? std::min(1920.0 / w, 1080.0 / h) : 1.0);
+  GameGlobs::setDrawingArea(runtime->drawingWidth(), runtime->drawingHeight());
 
   engine::Engine& engine = runtime->createEngine([] { return std::make_shared<GameView>(); });
   m_engine = &engine;

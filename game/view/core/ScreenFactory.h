@@ -1,6 +1,7 @@
 #pragma once
-// Makes the screen view of a model key. Screens without elements of their own yet are
-// placeholders that follow the screen protocol.
+// Makes the screen view of a model key. A key without a screen class of its own (a damaged
+// or newer screen model) gets an empty screen that follows the screen protocol, so the screen
+// flow never stalls on it.
 #include <memory>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// A screen whose own elements are not built yet: it follows the whole screen protocol
+// The screen of a model key that has no screen class: it follows the whole screen protocol
 // (loads what it loads, appears, hands back to the overlay, hides itself when asked), so the
 // screen flow runs end to end while it shows nothing of its own.
 #include <string>
