@@ -51,7 +51,7 @@ TEST(FramePacer, TrustsVsyncUntilPresentsComeBackEarly) {
   for (int i = 0; i < 5; ++i, t += 16667) EXPECT_EQ(pacer.sleepAfterFrame(t, t + 16667, true), 0u);
   EXPECT_TRUE(pacer.trustsVsync());
   // A frame that presents nothing waits for no refresh: it is paced by sleeping.
-  EXPECT_GT(pacer.sleepAfterFrame(t + 16667, t + 16667 + 2 * MS, false), 0u);
+  EXPECT_EQ(pacer.sleepAfterFrame(t, t + 2 * MS, false), 16667u - 2 * MS);
 
   // Presents that return at once, three in a row: the driver ignores vsync.
   FramePacer ignored(60);

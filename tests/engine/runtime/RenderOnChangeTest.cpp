@@ -32,7 +32,7 @@ class RenderOnChange : public ::testing::Test {
   void SetUp() override { start(nullptr); }
 
   void start(std::shared_ptr<FrameWaiter> waiter) {
-    engine.reset();
+    engine = nullptr;
     runtime.reset();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     RuntimeOptions o;
