@@ -27,6 +27,11 @@ PellowinMobileAndroidRelease::PellowinMobileAndroidRelease(engine::Runtime& runt
   runtime.addEventListener(engine::events::ACTIVATE, this, &PellowinMobileAndroidRelease::onActivate);
   runtime.addEventListener(engine::events::TICK, this, &PellowinMobileAndroidRelease::onTick);
   TimeProcessor::setClock([&runtime] { return runtime.milliseconds(); });
+  // A fade moves the volume on every tick; a timeout fires at its due time.
+  m_deadlineSource = runtime.addDeadlineSource([&runtime]() -> std::optional<std::uint64_t> {
+    if (SoundProcessor::isFading()) return runtime.milliseconds();
+    return TimeProcessor::nextDueTime();
+  });
 
   GameGlobs::setAppMode(GameConst::MOBILE_APP_ANDROID);
   SoundProcessor::setMixer(engine::Mixer::open());  // a machine without sound runs silent
@@ -52,6 +57,7 @@ PellowinMobileAndroidRelease::~PellowinMobileAndroidRelease() {
   m_runtime.removeEventListener(engine::events::DEACTIVATE, this, &PellowinMobileAndroidRelease::onDeactivate);
   m_runtime.removeEventListener(engine::events::ACTIVATE, this, &PellowinMobileAndroidRelease::onActivate);
   m_runtime.removeEventListener(engine::events::TICK, this, &PellowinMobileAndroidRelease::onTick);
+  m_runtime.removeDeadlineSource(m_deadlineSource);
   m_app.reset();
   SoundProcessor::reset();  // the audio device closes while SDL is still up
 }

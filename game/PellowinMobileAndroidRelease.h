@@ -2,7 +2,8 @@
 // The entry object: sets the app mode, switches on pause-and-resume registration of sounds,
 // covers the stage in black until the first loading screen exists, receives the
 // configuration object on a later frame and creates App. It also owns the handlers of the
-// application's activate and deactivate notices.
+// application's activate and deactivate notices, and tells the runtime's frame loop when
+// its freezable timeouts and sound fades next need a frame.
 #include <memory>
 
 #include "engine/display/Quad.h"
@@ -41,6 +42,7 @@ class PellowinMobileAndroidRelease : public engine::EventDispatcher {
   std::shared_ptr<engine::Quad> m_defaultBG;
   std::shared_ptr<StartupParams> m_params;
   std::uint64_t m_lastTick = 0;
+  int m_deadlineSource = 0;  // the runtime's rest ends for our timeouts and fades
 };
 
 }  // namespace game

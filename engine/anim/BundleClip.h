@@ -43,6 +43,8 @@ class BundleClip : public Container, public Animatable {
 
   void advanceTime(double seconds) override;
   bool isExpired() const override { return isDisposed(); }
+  // A stopped clip (an idle pose, a played-out sequence) holds its frame until play() or a goto.
+  bool isAnimating() const override { return m_playing && !isDisposed() && !m_bundleReleased; }
   void dispose() override;
 
   // Called by the bundle when it is disposed: the parts and their textures go, one trace.

@@ -46,6 +46,12 @@ class Tween : public Animatable {
     }
   }
   bool isExpired() const override { return m_finished; }
+  // In its delay a tween changes nothing until the delay is over.
+  bool isAnimating() const override { return !m_finished && m_delay <= 0; }
+  std::optional<double> secondsUntilDue() const override {
+    if (m_finished) return std::nullopt;
+    return m_delay;
+  }
 
  private:
   std::weak_ptr<DisplayObject> m_target;
@@ -70,6 +76,11 @@ class DelayedCall : public Animatable {
     if (m_call) m_call();
   }
   bool isExpired() const override { return m_finished; }
+  bool isAnimating() const override { return false; }
+  std::optional<double> secondsUntilDue() const override {
+    if (m_finished) return std::nullopt;
+    return m_left;
+  }
 
  private:
   double m_left;
@@ -138,6 +149,22 @@ std::size_t FrameClock::size() const {
   return static_cast<std::size_t>(std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) {
     return e.object && !e.object->isExpired();
   }));
+}
+
+bool FrameClock::isAnimating() const {
+  return std::any_of(m_entries.begin(), m_entries.end(), [](const Entry& e) {
+    return e.object && !e.object->isExpired() && e.object->isAnimating();
+  });
+}
+
+std::optional<double> FrameClock::secondsUntilDue() const {
+  std::optional<double> earliest;
+  for (const Entry& e : m_entries) {
+    if (!e.object || e.object->isExpired()) continue;
+    const std::optional<double> due = e.object->secondsUntilDue();
+    if (due && (!earliest || *due < *earliest)) earliest = due;
+  }
+  return earliest;
 }
 
 void FrameClock::advanceTime(double seconds) {

@@ -5,6 +5,10 @@
 //
 // It also runs linear tweens of alpha, x and y (with a delay and an onComplete) and delayed
 // calls. Removing a tween leaves the value where it stood.
+//
+// isAnimating() tells whether anything on it moves now (a running tween, an animating
+// object); secondsUntilDue() when the earliest waiting entry (a delayed call, a tween in
+// its delay) acts, so a frame loop with nothing moving can rest until then.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,6 +50,8 @@ class FrameClock : public Animatable {
   void purge();  // everything off
 
   void advanceTime(double seconds) override;
+  bool isAnimating() const override;
+  std::optional<double> secondsUntilDue() const override;
   double elapsed() const { return m_elapsed; }
   std::size_t size() const;
 

@@ -10,6 +10,8 @@ namespace {
 struct Queue {
   std::mutex mutex;
   std::vector<std::function<void()>> tasks;
+  bool waiting = false;  // the main thread rests until the next post
+  MainThreadQueue::Waker waker = nullptr;
 };
 // Never destroyed: a worker (a decoder, a bundle loader) may still post while the process
 // exits, after the static objects are gone.
@@ -20,8 +22,30 @@ Queue& queue() {
 }  // namespace
 
 void MainThreadQueue::post(std::function<void()> task) {
+  Waker wake = nullptr;
+  {
+    std::lock_guard lock(queue().mutex);
+    queue().tasks.push_back(std::move(task));
+    if (queue().waiting) wake = queue().waker;
+    queue().waiting = false;  // one wake per wait
+  }
+  if (wake) wake();
+}
+
+void MainThreadQueue::setWaker(Waker waker) {
   std::lock_guard lock(queue().mutex);
-  queue().tasks.push_back(std::move(task));
+  queue().waker = waker;
+}
+
+bool MainThreadQueue::beginWait() {
+  std::lock_guard lock(queue().mutex);
+  queue().waiting = queue().tasks.empty();
+  return queue().waiting;
+}
+
+void MainThreadQueue::endWait() {
+  std::lock_guard lock(queue().mutex);
+  queue().waiting = false;
 }
 
 void MainThreadQueue::drain() {

@@ -29,6 +29,8 @@ class FrameClip : public Image, public Animatable {
 
   void advanceTime(double seconds) override;
   bool isExpired() const override { return isDisposed(); }
+  // A stopped clip holds its frame: its advance does nothing until play().
+  bool isAnimating() const override { return m_playing && !m_textures.empty() && !isDisposed(); }
 
  private:
   std::vector<TexturePtr> m_textures;

@@ -24,6 +24,8 @@ class TouchProcessor {
   // Forgets every touch and everything queued (the engine stopped).
   void cancelAll();
   const std::vector<Touch>& currentTouches() const { return m_touches; }
+  // A finger is down, or input waits for the next flush.
+  bool hasTouches() const { return !m_touches.empty() || !m_queue.empty(); }
 
  private:
   struct Input {

@@ -1,8 +1,10 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/render/Texture.h"
+#include "engine/render/TextureSource.h"
 
 namespace engine {
 
@@ -27,7 +29,7 @@ void DrawList::addQuad(const Matrix& m, const Rect& r, TextureSource* source, fl
                         static_cast<Uint8>(rgb & 0xFF),
                         static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f)};
   if (m_batches.empty() || m_batches.back().source != source || m_batches.back().blend != blend)
-    m_batches.push_back({source, blend, static_cast<int>(m_indices.size()), 0});
+    m_batches.push_back({source, source ? source->id() : 0, blend, static_cast<int>(m_indices.size()), 0});
 
   // Grown in place rather than pushed one by one: this runs for every quad of every frame.
   const std::size_t base = m_vertices.size();
@@ -46,6 +48,22 @@ void DrawList::addQuad(const Matrix& m, const Rect& r, TextureSource* source, fl
   const int b = static_cast<int>(base);
   index[0] = b, index[1] = b + 1, index[2] = b + 2, index[3] = b + 1, index[4] = b + 3, index[5] = b + 2;
   m_batches.back().indexCount += 6;
+}
+
+bool DrawList::drawsSameAs(const DrawList& other) const {
+  if (m_vertices.size() != other.m_vertices.size() || m_indices.size() != other.m_indices.size() ||
+      m_batches.size() != other.m_batches.size())
+    return false;
+  for (std::size_t i = 0; i < m_batches.size(); ++i) {
+    const Batch &a = m_batches[i], &b = other.m_batches[i];
+    if (a.sourceId != b.sourceId || a.blend != b.blend || a.firstIndex != b.firstIndex || a.indexCount != b.indexCount)
+      return false;
+  }
+  // Bit for bit: SDL_Vertex is plain floats and bytes without padding.
+  static_assert(sizeof(SDL_Vertex) == 2 * sizeof(SDL_FPoint) + sizeof(SDL_Color));
+  if (m_vertices.empty()) return true;
+  return std::memcmp(m_vertices.data(), other.m_vertices.data(), m_vertices.size() * sizeof(SDL_Vertex)) == 0 &&
+         std::memcmp(m_indices.data(), other.m_indices.data(), m_indices.size() * sizeof(int)) == 0;
 }
 
 }  // namespace engine

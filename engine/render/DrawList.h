@@ -19,6 +19,7 @@ class DrawList {
  public:
   struct Batch {
     TextureSource* source = nullptr;  // nullptr: untextured (coloured) quads
+    std::uint64_t sourceId = 0;       // source->id(), 0 untextured
     BlendMode blend = BlendMode::Normal;
     int firstIndex = 0;
     int indexCount = 0;
@@ -38,6 +39,9 @@ class DrawList {
   const std::vector<int>& indices() const { return m_indices; }
   const std::vector<Batch>& batches() const { return m_batches; }
   std::size_t quadCount() const { return m_vertices.size() / 4; }
+  // Whether both lists draw the same picture: the same quads, colours and texture
+  // coordinates of the same sources, in the same batches and blend modes.
+  bool drawsSameAs(const DrawList& other) const;
 
  private:
   std::vector<SDL_Vertex> m_vertices;

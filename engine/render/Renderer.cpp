@@ -139,6 +139,7 @@ void Renderer::submit(const DrawList& list, std::uint32_t clearRgb) {
     }
   }
   SDL_RenderPresent(m_renderer);
+  ++m_presentCount;
 }
 
 // SDL's software triangle filler reads past its texture on large triangles, so there every
@@ -177,9 +178,47 @@ void Renderer::tile(const std::vector<SDL_Vertex>& vertices, const std::vector<i
   }
 }
 
-void Renderer::renderFrame(const DisplayObject& root, std::uint32_t clearRgb) {
+bool Renderer::renderFrame(const DisplayObject& root, std::uint32_t clearRgb) {
   buildDrawList(root, m_list);
-  if (m_rasterizes) submit(m_list, clearRgb);
+  const bool changed = renderList(m_list, clearRgb);
+  // m_list now holds the picture before: kept only for its room.
+  return changed;
+}
+
+bool Renderer::renderList(const DrawList& list, std::uint32_t clearRgb) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(m_renderer, &width, &height);
+  const bool sizeChanged = width != m_shownWidth || height != m_shownHeight;
+  const bool changed = clearRgb != m_shownClear || !list.drawsSameAs(m_shown);
+  // Unrasterized, only the list is followed; the redraw waits until rasterizing is back.
+  const bool draws = m_rasterizes && (changed || sizeChanged || m_redrawDue);
+  if (!changed && !sizeChanged && !draws) return false;
+  m_shownWidth = width;
+  m_shownHeight = height;
+  if (draws) {
+    submit(list, clearRgb);
+    m_redrawDue = false;
+  }
+  if (changed) {
+    if (&list == &m_list)
+      std::swap(m_shown, m_list);
+    else
+      m_shown = list;
+    m_shownClear = clearRgb;
+  }
+  return changed || sizeChanged;
+}
+
+bool Renderer::presentsWithVsync() const {
+  SDL_RendererInfo info{};
+  return m_target == nullptr && SDL_GetRendererInfo(m_renderer, &info) == 0 &&
+         (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+void Renderer::setRasterizes(bool rasterizes) {
+  // What was built meanwhile never reached the surface.
+  if (rasterizes && !m_rasterizes) m_redrawDue = true;
+  m_rasterizes = rasterizes;
 }
 
 SDL_Surface* Renderer::readPixels() const {

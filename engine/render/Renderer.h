@@ -28,12 +28,21 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Clears to the colour, draws the tree, and presents (window) or finishes the surface.
-  void renderFrame(const DisplayObject& root, std::uint32_t clearRgb);
+  // Builds the tree's draw list; when it differs from the picture shown (or a redraw is
+  // due), clears to the colour, draws it and presents (window) or finishes the surface.
+  // True when the picture changed.
+  bool renderFrame(const DisplayObject& root, std::uint32_t clearRgb);
+  // The same for a list built elsewhere (the runtime's black before the engine exists).
+  bool renderList(const DrawList& list, std::uint32_t clearRgb);
+  // The next frame is drawn and presented even if unchanged: the window lost its pixels
+  // (exposed, resized, device reset).
+  void requestRedraw() { m_redrawDue = true; }
+  // Presents so far (submits included): a still picture adds none.
+  std::uint64_t presentCount() const { return m_presentCount; }
   // Off: renderFrame builds the draw list but hands nothing to SDL (headless runs that read
-  // no pixels).
-  void setRasterizes(bool rasterizes) { m_rasterizes = rasterizes; }
-  // The two halves, for benchmarks: build the draw list, then hand it to SDL.
+  // no pixels). Back on, the next frame is drawn whatever it holds.
+  void setRasterizes(bool rasterizes);
+  // The two halves, for benchmarks: build the draw list, then hand it to SDL (always).
   void buildDrawList(const DisplayObject& root, DrawList& list) const;
   void submit(const DrawList& list, std::uint32_t clearRgb);
 
@@ -44,6 +53,8 @@ class Renderer {
   int outputWidth() const;
   int outputHeight() const;
   // Whether "screen" is drawn as screen (custom blend) or falls back to additive.
+  // Whether presents were asked to wait for the display's refresh (drivers may not honour it).
+  bool presentsWithVsync() const;
   bool composesScreenBlend() const { return m_screenBlend != SDL_BLENDMODE_ADD; }
   SDL_Renderer* sdlRenderer() const { return m_renderer; }
 
@@ -61,6 +72,11 @@ class Renderer {
   SDL_BlendMode m_screenBlend = SDL_BLENDMODE_ADD;
   std::shared_ptr<RendererToken> m_token = std::make_shared<RendererToken>();
   mutable DrawList m_list;
+  DrawList m_shown;  // the picture on the output, as its draw list
+  std::uint32_t m_shownClear = 0;
+  int m_shownWidth = -1, m_shownHeight = -1;
+  bool m_redrawDue = true;  // nothing shown yet
+  std::uint64_t m_presentCount = 0;
   std::vector<SDL_Vertex> m_premultipliedVertices;  // reused each frame
   bool m_tilesLargeQuads = false;                    // the software renderer
   std::vector<SDL_Vertex> m_tiledVertices;           // reused each frame

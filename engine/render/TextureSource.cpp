@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <atomic>
+
 #include "engine/core/Trace.h"
 
 namespace engine {
@@ -14,9 +16,13 @@ void premultiply(SDL_Surface* surface) {
       for (int c = 0; c < 3; ++c) p[c] = static_cast<Uint8>((p[c] * p[3] + 127) / 255);
   }
 }
+std::uint64_t nextSourceId() {
+  static std::atomic<std::uint64_t> next{1};  // sources are made on decoder threads too
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 }  // namespace
 
-TextureSource::TextureSource(SDL_Surface* surface) {
+TextureSource::TextureSource(SDL_Surface* surface) : m_id(nextSourceId()) {
   if (!surface) return;
   if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);

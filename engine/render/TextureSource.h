@@ -27,6 +27,9 @@ class TextureSource {
   int pixelWidth() const { return m_width; }
   int pixelHeight() const { return m_height; }
   bool isEmpty() const { return m_width == 0 || m_height == 0; }
+  // Unique in the process, never reused: a draw list tells pictures apart by it, also when a
+  // new source takes the memory of a freed one.
+  std::uint64_t id() const { return m_id; }
   // The CPU copy, or nullptr once it has been released after an upload.
   SDL_Surface* surface() const { return m_surface; }
 
@@ -41,6 +44,7 @@ class TextureSource {
 
   bool decodePending();
 
+  const std::uint64_t m_id;
   SDL_Surface* m_surface = nullptr;
   std::span<const std::uint8_t> m_pendingPng;  // decoded at the first upload
   std::string m_name;

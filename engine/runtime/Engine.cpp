@@ -20,6 +20,7 @@ void Engine::start() {
   if (m_started) return;
   m_started = true;
   m_touches.cancelAll();  // input that came while we were stopped is not for us
+  m_pictureChanged = true;
   if (!m_root && m_rootFactory) {
     m_root = m_rootFactory();
     if (m_root) {
@@ -39,8 +40,17 @@ void Engine::advanceFrame(double seconds) {
   if (!m_started) return;
   m_touches.flush();
   m_clock.advanceTime(seconds);
-  if (m_renderer) m_renderer->renderFrame(*m_stage, m_stage->color());
+  m_pictureChanged = m_renderer && m_renderer->renderFrame(*m_stage, m_stage->color());
   DisposalQueue::flush();
+}
+
+bool Engine::isMoving() const {
+  return m_started && (m_pictureChanged || m_touches.hasTouches() || m_clock.isAnimating());
+}
+
+std::optional<double> Engine::secondsUntilDue() const {
+  if (!m_started) return std::nullopt;
+  return m_clock.secondsUntilDue();
 }
 
 }  // namespace engine

@@ -3,10 +3,13 @@
 // frame clock, touch delivery and a renderer. One frame = touches, clock, draw, end-of-frame
 // disposal. stop() suspends everything (frame loop, clock, rendering, touches) until start();
 // touches under way and input queued while stopped are dropped.
+// A frame presents only when the picture changed; isMoving() tells the frame loop whether
+// the next frame may change it by itself, secondsUntilDue() when the clock next acts.
 // With multitouch off (the default) the input layer delivers one touch at a time.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/clock/FrameClock.h"
 #include "engine/display/Stage.h"
@@ -41,6 +44,12 @@ class Engine : public EventDispatcher {
 
   // One frame with the seconds since the previous one; does nothing while stopped.
   void advanceFrame(double seconds);
+  // Started, and a tween runs, an object on the clock animates, a touch is down, or the
+  // last frame changed the picture.
+  bool isMoving() const;
+  // Started and nothing moving: the seconds until the clock's earliest delayed call or
+  // tween start (nullopt: none).
+  std::optional<double> secondsUntilDue() const;
 
  private:
   std::shared_ptr<Stage> m_stage;
@@ -51,6 +60,7 @@ class Engine : public EventDispatcher {
   TouchProcessor m_touches;
   bool m_started = false;
   bool m_multitouch = false;
+  bool m_pictureChanged = true;  // by the last frame
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/core/Memory.h"
 #include "engine/runtime/Runtime.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cmath>
 #include <string_view>
 #include <system_error>
 
@@ -11,7 +14,9 @@
 #include "engine/input/SdlInput.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/DrawList.h"
+#include "engine/runtime/ManualFrameWaiter.h"
 #include "engine/runtime/ManualTimeSource.h"
+#include "engine/runtime/SdlFrameWaiter.h"
 #include "engine/runtime/SystemTimeSource.h"
 
 namespace engine {
@@ -40,6 +45,15 @@ bool isLanguageCode(std::string_view text) {
   for (char c : text)
     if (!std::isalpha(static_cast<unsigned char>(c))) return false;
   return true;
+}
+
+// The SDL event a post from another thread pushes to end the main thread's rest.
+std::atomic<Uint32> wakeEventType{0};
+
+void wakeMainThread() {
+  SDL_Event event{};
+  event.type = wakeEventType.load(std::memory_order_relaxed);
+  if (event.type != 0) SDL_PushEvent(&event);
 }
 
 std::string toCase(std::string_view text, bool upper) {
@@ -75,6 +89,24 @@ Runtime::Runtime(RuntimeOptions options)
     m_valid = m_sdlUp && openWindow(options);
   resolveDirectories(options);
   m_lastMilliseconds = m_time->milliseconds();
+  if (options.frameWaiter)
+    m_waiter = std::move(options.frameWaiter);
+  else if (m_manualTime)
+    m_waiter = std::make_shared<ManualFrameWaiter>(*m_manualTime);
+  else
+    m_waiter = std::make_shared<SdlFrameWaiter>();
+  if (m_sdlUp) {
+    if (wakeEventType.load() == 0) {
+      const Uint32 type = SDL_RegisterEvents(1);
+      if (type != static_cast<Uint32>(-1)) wakeEventType.store(type);
+    }
+    // SDL keeps the entry of a flushed event for the next push: the audio thread's first
+    // wake then allocates nothing.
+    wakeMainThread();
+    SDL_FlushEvent(wakeEventType.load());
+  }
+  m_pacer = FramePacer(refreshRate());
+  if (Renderer* r = renderer()) m_pacer.setPresentsWaitForVsync(r->presentsWithVsync());
 }
 
 Runtime::~Runtime() {
@@ -195,7 +227,7 @@ bool Runtime::iterate(std::optional<double> fixedSeconds) {
       m_input->reset();
     m_engineRanLastIteration = m_engine->isStarted();
   } else if (m_renderer) {
-    m_renderer->submit(DrawList{}, 0);  // black until the engine draws
+    m_renderer->renderList(DrawList{}, 0);  // black until the engine draws
   }
   DisposalQueue::flush();
   return !m_quit;
@@ -208,6 +240,16 @@ void Runtime::pumpEvents() {
     if (event.type == SDL_QUIT) {
       m_quit = true;
       continue;
+    }
+    if (event.type == wakeEventType.load(std::memory_order_relaxed)) continue;  // its post is drained next
+    if (Renderer* r = renderer()) {
+      const bool lost = event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET ||
+                        (event.type == SDL_WINDOWEVENT &&
+                         (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                          event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                          event.window.event == SDL_WINDOWEVENT_RESIZED));
+      if (lost) r->requestRedraw();  // the window's pixels are not ours any more
     }
     switch (m_activation.handle(event)) {
       case ActivationState::Notice::Activate: dispatchEventWith(events::ACTIVATE); continue;
@@ -228,12 +270,66 @@ void Runtime::runFrames(int count, std::uint64_t stepMilliseconds) {
 }
 
 void Runtime::run() {
+  MainThreadQueue::setWaker(&wakeMainThread);
   while (!m_quit) {
-    const std::uint64_t start = m_time->milliseconds();
-    if (!iterate(std::nullopt)) return;
-    const std::uint64_t spent = m_time->milliseconds() - start;
-    if (spent < FRAME_MILLISECONDS) SDL_Delay(static_cast<Uint32>(FRAME_MILLISECONDS - spent));
+    const std::uint64_t startUs = m_time->microseconds();
+    const Renderer* r = renderer();
+    const std::uint64_t presentsBefore = r ? r->presentCount() : 0;
+    if (!iterate(std::nullopt)) break;
+    r = renderer();
+    const bool presented = r && r->presentCount() != presentsBefore;
+    const std::optional<std::uint64_t> rest = isMoving() ? std::nullopt : restEnd();
+    if (rest) {
+      m_pacer.rest();
+      restUntil(*rest);
+    } else if (const std::uint64_t sleep = m_pacer.sleepAfterFrame(startUs, m_time->microseconds(), presented)) {
+      m_waiter->sleep(sleep);
+    }
   }
+  MainThreadQueue::setWaker(nullptr);
+}
+
+bool Runtime::isMoving() const { return m_engine && m_engine->isMoving(); }
+
+std::optional<std::uint64_t> Runtime::restEnd() const {
+  const std::uint64_t now = m_time->milliseconds();
+  std::uint64_t wake = now + MAX_REST_MILLISECONDS;
+  if (m_engine) {
+    // The clock stands where the last frame left it, at the start of this iteration.
+    if (const std::optional<double> seconds = m_engine->secondsUntilDue())
+      wake = std::min(wake, m_lastMilliseconds + static_cast<std::uint64_t>(std::ceil(std::max(0.0, *seconds) * 1000)));
+  }
+  for (const auto& [handle, source] : m_deadlineSources) {
+    if (!source) continue;
+    if (const std::optional<std::uint64_t> due = source()) wake = std::min(wake, *due);
+  }
+  if (wake <= now) return std::nullopt;  // due now: a paced frame
+  return wake;
+}
+
+void Runtime::restUntil(std::uint64_t wakeMilliseconds) {
+  if (!MainThreadQueue::beginWait()) return;  // work is waiting already
+  const std::uint64_t now = m_time->milliseconds();
+  if (wakeMilliseconds > now) m_waiter->waitForEvent(wakeMilliseconds - now);
+  MainThreadQueue::endWait();
+}
+
+int Runtime::addDeadlineSource(DeadlineSource source) {
+  const int handle = m_nextDeadlineHandle++;
+  m_deadlineSources.emplace_back(handle, std::move(source));
+  return handle;
+}
+
+void Runtime::removeDeadlineSource(int handle) {
+  std::erase_if(m_deadlineSources, [handle](const auto& entry) { return entry.first == handle; });
+}
+
+double Runtime::refreshRate() const {
+  SDL_DisplayMode mode{};
+  const int display = m_window ? SDL_GetWindowDisplayIndex(m_window) : -1;
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    return mode.refresh_rate;
+  return FramePacer::DEFAULT_REFRESH_HZ;
 }
 
 }  // namespace engine

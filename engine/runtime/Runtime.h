@@ -8,17 +8,28 @@
 // while the engine is stopped, so the app's own timers can run and stand still by their
 // own rules. The runtime never stops the engine itself: the app's "deactivate" and
 // "activate" handlers do, in their own order.
+//
+// run() rests while nothing moves (Engine::isMoving): it waits for the next SDL event, a
+// main-thread post, the frame clock's next due entry or the earliest deadline of a source
+// the app registered (its own timers), whichever comes first. While something moves it
+// paces frames to the display (FramePacer). Waiting goes through a FrameWaiter, so tests on
+// a manual clock check the deadlines without sleeping.
 #include <SDL.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/runtime/ActivationState.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/FramePacer.h"
+#include "engine/runtime/FrameWaiter.h"
 #include "engine/runtime/TimeSource.h"
 
 namespace engine {
@@ -50,11 +61,16 @@ struct RuntimeOptions {
   std::filesystem::path storageDirectory;
   // Null: a client of the runtime's own (its worker thread starts with the first request).
   std::shared_ptr<HttpClient> httpClient;
+  // Null: SDL's wait, or with a ManualTimeSource a ManualFrameWaiter on it.
+  std::shared_ptr<FrameWaiter> frameWaiter;
 };
 
 class Runtime : public EventDispatcher {
  public:
-  static constexpr std::uint64_t FRAME_MILLISECONDS = 16;  // the real-time loop's pace
+  // The longest rest: a wake that finds nothing to do costs one frame without a present.
+  static constexpr std::uint64_t MAX_REST_MILLISECONDS = 1000;
+  // The earliest moment (on milliseconds()) something of the app's own must run, or nullopt.
+  using DeadlineSource = std::function<std::optional<std::uint64_t>()>;
 
   explicit Runtime(RuntimeOptions options = {});
   ~Runtime() override;
@@ -99,9 +115,14 @@ class Runtime : public EventDispatcher {
   // count iterations, each stepMilliseconds long for the engine; a manual clock is
   // advanced by the step before each. For tests, screenshots and benchmarks.
   void runFrames(int count, std::uint64_t stepMilliseconds);
-  // The app's loop: iterations at the pace of the display (at most one per
-  // FRAME_MILLISECONDS) until SDL_QUIT or requestQuit().
+  // The app's loop until SDL_QUIT or requestQuit(): frames at the pace of the display
+  // while something moves, rest while nothing does.
   void run();
+  // The loop does not rest past a source's deadline. The handle removes it again.
+  int addDeadlineSource(DeadlineSource source);
+  void removeDeadlineSource(int handle);
+  FrameWaiter& frameWaiter() const { return *m_waiter; }
+  const FramePacer& framePacer() const { return m_pacer; }
   void requestQuit() { m_quit = true; }
   bool quitRequested() const { return m_quit; }
 
@@ -111,6 +132,11 @@ class Runtime : public EventDispatcher {
   void resolveDirectories(const RuntimeOptions& options);
   bool iterate(std::optional<double> fixedSeconds);
   void pumpEvents();
+  bool isMoving() const;
+  // Where the loop's rest ends: nullopt when something is due within this frame.
+  std::optional<std::uint64_t> restEnd() const;
+  void restUntil(std::uint64_t wakeMilliseconds);
+  double refreshRate() const;
 
   std::shared_ptr<TimeSource> m_time;
   ManualTimeSource* m_manualTime = nullptr;  // m_time, when it is a manual clock
@@ -126,6 +152,10 @@ class Runtime : public EventDispatcher {
   std::unique_ptr<Engine> m_engine;
   std::unique_ptr<SdlInput> m_input;
   std::shared_ptr<HttpClient> m_http;
+  std::shared_ptr<FrameWaiter> m_waiter;
+  FramePacer m_pacer;
+  std::vector<std::pair<int, DeadlineSource>> m_deadlineSources;
+  int m_nextDeadlineHandle = 1;
   ActivationState m_activation;
   std::filesystem::path m_installedDirectory;
   std::filesystem::path m_storageDirectory;

@@ -11,6 +11,8 @@ class TimeSource {
   virtual ~TimeSource() = default;
   // Milliseconds since an arbitrary start; never goes backwards.
   virtual std::uint64_t milliseconds() const = 0;
+  // The same clock finer, for frame pacing: the start may differ from milliseconds().
+  virtual std::uint64_t microseconds() const { return milliseconds() * 1000; }
 };
 
 }  // namespace engine

@@ -88,6 +88,8 @@ void SoundProcessor::setObserver(Observer observer) { state().observer = std::mo
 
 void SoundProcessor::advance(double seconds) { state().tween.advanceTime(seconds); }
 
+bool SoundProcessor::isFading() { return state().tween.size() > 0; }
+
 void SoundProcessor::reset() {
   dropChannels();
   auto& s = state();

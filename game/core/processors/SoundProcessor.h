@@ -54,6 +54,8 @@ class SoundProcessor {
 
   // One runtime frame: moves the fades on.
   static void advance(double seconds);
+  // A fade is under way: advance() has work on every frame.
+  static bool isFading();
 
   // Tests: told of every play and fade asked for, by name, before it is carried out (whether
   // or not such a sound is loaded).

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -91,6 +92,15 @@ std::size_t TimeProcessor::size() { return entries<Entry>().size(); }
 void TimeProcessor::reset() {
   entries<Entry>().clear();
   state() = State{};
+}
+
+std::optional<std::uint64_t> TimeProcessor::nextDueTime() {
+  if (!state().running) return std::nullopt;
+  std::optional<std::int64_t> earliest;
+  for (const Entry& e : entries<Entry>())
+    if (!earliest || e.time < *earliest) earliest = e.time;
+  if (!earliest) return std::nullopt;
+  return static_cast<std::uint64_t>(std::max<std::int64_t>(0, *earliest));
 }
 
 void TimeProcessor::tick() {

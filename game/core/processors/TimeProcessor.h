@@ -7,6 +7,7 @@
 // A callback of an object that has been disposed is never called.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -62,6 +63,8 @@ class TimeProcessor {
 
   // One frame of the runtime: fires what is due, newest first.
   static void tick();
+  // When the earliest entry is due, on the processor's clock; nullopt while stopped or empty.
+  static std::optional<std::uint64_t> nextDueTime();
 
   static void setClock(Clock clock);  // tests drive time by hand
   static std::size_t size();

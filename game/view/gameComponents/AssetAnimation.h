@@ -43,6 +43,9 @@ class AssetAnimation : public engine::FrameClip {
   const Scenario* scenario(const std::string& name) const;
 
   void advanceTime(double passedTime) override;
+  // On the clock it plays (its first tick starts it), one frame per engine frame: every
+  // frame counts. stop() takes it off the clock.
+  bool isAnimating() const override { return !isDisposed(); }
   void dispose() override;
 
  private:
