@@ -67,7 +67,7 @@ TEST_F(Startup, TheBuildDelayAndTheLoadingScreenFadeStandStillWhileDeactivated) 
   game.runtime().runFrames(100, 16);
   EXPECT_FALSE(viewsBuilt());
   game.entry().onActivate();
-  ASSERT_TRUE(runUntil([&] { return viewsBuilt(); }, 40));
+  ASSERT_TRUE(runUntil([&] { return viewsBuilt(); }, game.loadFrameCap()));
 
   // Deactivate inside the 0.8 s fade of the first loading screen: it stands still.
   game.runtime().runFrames(10, 16);
