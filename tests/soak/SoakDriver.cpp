@@ -19,6 +19,7 @@
 #include "game/configs/GameConfig.h"
 #include "game/core/VoiceCheck.h"
 #include "game/core/controllers/AppRatingController.h"
+#include "game/core/controllers/LocationsDataController.h"
 #include "game/core/controllers/VersionsDataController.h"
 #include "game/model/screens/ScreenModel.h"
 #include "game/utils/Design.h"
@@ -187,7 +188,9 @@ void SoakDriver::pauseAndResume() {
 void SoakDriver::idle() {
   const double roll = std::uniform_real_distribution<double>(0, 1)(m_random);
   if (roll < 0.80) {
-    for (int n = between(0, 3); n > 0; --n) frame();
+    // A scene takes no taps while its animal acts: a child waits for it there.
+    const int least = isSceneShown() ? 8 : 0;
+    for (int n = between(least, least + 3); n > 0; --n) frame();
   } else if (roll < 0.97) {
     for (int n = between(5, 60); n > 0; --n) frame();
   } else {
@@ -280,11 +283,11 @@ void SoakDriver::frame(int milliseconds) {
 }
 
 void SoakDriver::report(const char* label) {
-  std::printf("[soak] %-18s touches %ld  frames %ld  game %.0f s  wall %.1f s  screens %d/%zu  play-throughs %ld"
+  std::printf("[soak] %-18s touches %ld  frames %ld  game %.0f s  wall %.1f s  screens %d/%zu  awake %zu  play-throughs %ld"
               "  VmRSS %ld kB  traces %ld (exceptions %ld)\n",
               label, m_result.touches, m_result.frames, static_cast<double>(m_game.nowMs()) / 1000,
               static_cast<double>(wallMs() - m_wallStart) / 1000, m_tally.reached(), m_tally.keys().size(),
-              m_result.playThroughs, residentKb(), m_traces.lines(), m_traces.exceptions());
+              game::LocationsDataController::locationStates().completedLocations.size(), m_result.playThroughs, residentKb(), m_traces.lines(), m_traces.exceptions());
   std::fflush(stdout);
 }
 
