@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,7 +39,7 @@ using namespace std::chrono_literals;
 using Seconds = std::chrono::duration<double>;
 
 constexpr double DESIGN_WIDTH = 1920;  // design px across the 16:9 window
-constexpr auto RUN_ALARM_SECONDS = 240;
+constexpr auto RUN_ALARM_SECONDS = 190;  // under the wrapper's 200 s, so that this one speaks
 constexpr auto MEASURE = 20s;
 constexpr auto STILL_FOR = 2s;
 
@@ -53,10 +54,20 @@ constexpr Design INTRO_SKIP{1660, 985};
 constexpr Design MAP_WALL{810, 225};
 constexpr Colour MAP_WALL_COLOUR{255, 227, 176};
 
-void onAlarm(int) {
-  const char message[] = "window_bench: the run took too long; giving up\n";
-  ssize_t ignored = write(STDERR_FILENO, message, sizeof message - 1);
+// What the run is waiting for, named when it is stopped.
+const char* volatile g_phase = "starting";
+
+void say(const char* text) {
+  ssize_t ignored = write(STDERR_FILENO, text, std::strlen(text));
   (void)ignored;
+}
+
+// Only async-signal-safe calls here.
+void onStop(int signal) {
+  say(signal == SIGALRM ? "window_bench: the run took too long" : "window_bench: stopped");
+  say(" while waiting for ");
+  say(g_phase);
+  say("; giving up\n");
   _exit(4);  // the child has a parent-death SIGKILL
 }
 
@@ -205,15 +216,20 @@ void print(const char* name, double value) { std::printf("%s %.1f\n", name, valu
 int benchGame(const std::string& game) {
   Session session({game}, "Pellowin");
   try {
+    g_phase = "the window";
     session.waitForWindow(20s);
+    g_phase = "the first frame";
     print("first_frame_ms", session.firstFrameMs(20s));
+    g_phase = "the start-up picture to stand still";
     // The first loading screen, the menu's fade-in and the connection notice over it; then the
     // notice closed and the menu alone.
     session.pumpFor(3s);
     if (!session.waitUntilStill(STILL_FOR, 20s)) throw Failure("the start-up picture never stood still");
     session.tap(NOTICE_CLOSE);
+    g_phase = "the main menu to stand still";
     const bool still = session.waitUntilStill(STILL_FOR, 20s);
     if (!still) std::fprintf(stderr, "window_bench: the main menu never stood still for 2 s; measuring it moving\n");
+    g_phase = "the end of the main menu's measure";
     const auto menu = session.measure(MEASURE);
     if (!session.rssAt8s()) session.pumpUntil(Clock::now());
     print("rss_8s_mib", session.rssAt8s().value_or(NAN));
@@ -221,11 +237,13 @@ int benchGame(const std::string& game) {
     print("menu_fps", menu.fps);
     std::printf("menu_still %d\n", still ? 1 : 0);
 
+    g_phase = "the choice of animals";
     session.tap(PLAY);
     session.pumpFor(4s);      // the overlay, then the intro movie
     session.tap(INTRO_SKIP);  // dropped if too early: the movie then ends by itself
     if (!session.waitForColour(MAP_WALL, MAP_WALL_COLOUR, 12, 40s)) throw Failure("the choice of animals never showed");
     session.pumpFor(2s);  // its fade-in
+    g_phase = "the end of the choice's measure";
     const auto choice = session.measure(MEASURE);
     print("choice_cpu_pct", choice.cpuPercent);
     print("choice_fps", choice.fps);
@@ -265,7 +283,8 @@ int countPresents(const std::vector<std::string>& argv) {
 
 int main(int argc, char** argv) {
   using namespace windowbench;
-  signal(SIGALRM, onAlarm);
+  signal(SIGALRM, onStop);
+  signal(SIGTERM, onStop);
   alarm(RUN_ALARM_SECONDS);
   try {
     if (argc >= 3 && std::string(argv[1]) == "--count-presents") return countPresents({argv + 2, argv + argc});
