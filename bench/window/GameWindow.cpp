@@ -84,7 +84,8 @@ void GameWindow::attach(Window window) {
 void GameWindow::pump(Clock::time_point deadline, bool untilFound) {
   const int fd = ConnectionNumber(m_display);
   while (true) {
-    while (XPending(m_display)) {
+    // The deadline holds even while reports come faster than they are handled.
+    while (XPending(m_display) && Clock::now() < deadline) {
       XEvent event;
       XNextEvent(m_display, &event);
       if (event.type == MapNotify && event.xmap.window != m_window && belongsToGame(event.xmap.window)) {
