@@ -283,6 +283,7 @@ int countPresents(const std::vector<std::string>& argv) {
 
 int main(int argc, char** argv) {
   using namespace windowbench;
+  setvbuf(stdout, nullptr, _IOLBF, 0);  // a run stopped half-way still shows what it measured
   signal(SIGALRM, onStop);
   signal(SIGTERM, onStop);
   alarm(RUN_ALARM_SECONDS);
