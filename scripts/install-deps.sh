@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev libzip-dev libcpp-httplib-dev libfribidi-dev
   libfreetype-dev libcairo2-dev libjpeg-dev fonts-dejavu-core fonts-noto-cjk
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xdotool espeak-ng sox
+  xvfb xdotool espeak-ng sox libx11-dev libxdamage-dev libxtst-dev
 )
 
 missing=()
