@@ -115,7 +115,7 @@ void BM_BarePool(benchmark::State& state) {
     std::vector<engine::SurfaceHandle> kept(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
       pool.submit([&kept, &files, i, &root = fixture().root()] {
-        kept[i] = engine::AssetDecoder::decodeFile(engine::AssetKind::Texture, files[i], root, 0).surface;
+        kept[i] = engine::AssetDecoder::decodeFile(engine::AssetKind::Texture, files[i], root, {}).surface;
       });
     }
     pool.waitIdle();

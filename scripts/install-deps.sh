@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-image-dev libsndfile1-dev nlohmann-json3-dev
-  libcurl4-openssl-dev libzip-dev libcpp-httplib-dev libfribidi-dev
+  libcurl4-openssl-dev libzip-dev libcpp-httplib-dev libfribidi-dev libpixman-1-dev
   libfreetype-dev libcairo2-dev libjpeg-dev fonts-dejavu-core fonts-noto-cjk
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool espeak-ng sox libx11-dev libxdamage-dev libxtst-dev

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/ImageScaler.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
@@ -43,8 +45,26 @@ SurfaceHandle decodeImage(const std::vector<std::uint8_t>& bytes, std::string& e
   return SurfaceHandle(surface);
 }
 
+// Shrinks the decoded picture to the pixels it is drawn at and leaves it in the wanted form:
+// each pixel is converted once, here on the worker, never again at upload. A picture that
+// cannot be shrunk keeps its full size.
+void prepareImage(DecodedAsset& out, const DecodeSettings& settings) {
+  SDL_Surface* image = out.surface.get();
+  if (!image) return;
+  out.imageSize = {image->w, image->h};
+  const SDL_Point size = ImageScaler::storedSize(image->w, image->h, settings.imageScale);
+  out.form = PixelForm::Straight;
+  if (size.x != image->w || size.y != image->h) {
+    pixelForm::premultiply(image);  // the filter averages premultiplied colours
+    out.form = PixelForm::Premultiplied;
+    if (SurfaceHandle shrunk = ImageScaler::shrink(image, size.x, size.y)) out.surface = std::move(shrunk);
+  }
+  pixelForm::convert(out.surface.get(), out.form, settings.pixelForm);
+  out.form = settings.pixelForm;
+}
+
 void decodeAtlas(const fs::path& file, const fs::path& root, const std::vector<std::uint8_t>& bytes,
-                 DecodedAsset& out) {
+                 const DecodeSettings& settings, DecodedAsset& out) {
   out.atlasJson.assign(bytes.begin(), bytes.end());
   const auto doc = nlohmann::json::parse(out.atlasJson, nullptr, false);
   if (!doc.is_object()) {
@@ -61,6 +81,7 @@ void decodeAtlas(const fs::path& file, const fs::path& root, const std::vector<s
   std::vector<std::uint8_t> pageBytes;
   if (!readFile(page, pageBytes, out.error)) return;
   out.surface = decodeImage(pageBytes, out.error);
+  prepareImage(out, settings);
   if (out.surface) out.atlasPage = page;
   else out.error = "page \"" + page.filename().string() + "\": " + out.error;
 }
@@ -68,11 +89,12 @@ void decodeAtlas(const fs::path& file, const fs::path& root, const std::vector<s
 }  // namespace
 
 DecodedAsset AssetDecoder::decodeBytes(AssetKind kind, const std::vector<std::uint8_t>& bytes, const std::string& name,
-                                       int soundRate) {
+                                       const DecodeSettings& settings) {
   DecodedAsset out;
   switch (kind) {
     case AssetKind::Texture:
       out.surface = decodeImage(bytes, out.error);
+      prepareImage(out, settings);
       break;
     case AssetKind::Object: {
       auto value = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
@@ -81,7 +103,8 @@ DecodedAsset AssetDecoder::decodeBytes(AssetKind kind, const std::vector<std::ui
       break;
     }
     case AssetKind::Sound:
-      out.sound = Sound::decode(bytes, soundRate, name);
+      out.sound = settings.soundSamples ? Sound::decode(bytes, settings.soundRate, name)
+                                        : Sound::measure(bytes, settings.soundRate, name);
       if (!out.sound) out.error = "cannot decode sound";
       break;
     case AssetKind::Atlas:
@@ -92,15 +115,16 @@ DecodedAsset AssetDecoder::decodeBytes(AssetKind kind, const std::vector<std::ui
   return out;
 }
 
-DecodedAsset AssetDecoder::decodeFile(AssetKind kind, const fs::path& file, const fs::path& root, int soundRate) {
+DecodedAsset AssetDecoder::decodeFile(AssetKind kind, const fs::path& file, const fs::path& root,
+                                      const DecodeSettings& settings) {
   DecodedAsset out;
   std::vector<std::uint8_t> bytes;
   if (!readFile(file, bytes, out.error)) return out;
   if (kind == AssetKind::Atlas) {
-    decodeAtlas(file, root, bytes, out);
+    decodeAtlas(file, root, bytes, settings, out);
     return out;
   }
-  return decodeBytes(kind, bytes, file.filename().string(), soundRate);
+  return decodeBytes(kind, bytes, file.filename().string(), settings);
 }
 
 }  // namespace engine

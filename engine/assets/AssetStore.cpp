@@ -15,6 +15,12 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
+// The decoded pixels, which may be shrunk, measured as the picture they came from.
+TexturePtr textureOf(DecodedAsset& decoded, float scale) {
+  auto source = std::make_shared<TextureSource>(decoded.surface.release(), decoded.form, decoded.imageSize);
+  return std::make_shared<Texture>(std::move(source), scale);
+}
+
 // User callbacks never break a batch: a throw is traced and loading goes on.
 template <class F, class... Args>
 void guarded(const F& callback, const char* what, Args&&... args) {
@@ -40,7 +46,7 @@ class AssetStore::Batch {
     AssetStore* target;  // the store the item lands in (this one or a nested one)
     std::weak_ptr<Token> targetAlive;
     fs::path root;
-    int soundRate;
+    DecodeSettings settings;
     std::shared_ptr<RemoteFetcher> fetcher;
   };
 
@@ -91,8 +97,8 @@ void AssetStore::Batch::decodeOnWorker(std::shared_ptr<Batch> batch, Job job, st
         auto decoded = std::make_shared<DecodedAsset>();
         if (!batch->abandoned()) {
           const QueuedItem& item = job.item;
-          *decoded = item.url.empty() ? AssetDecoder::decodeFile(item.kind, item.file, job.root, job.soundRate)
-                                      : AssetDecoder::decodeBytes(item.kind, fetched, item.label, job.soundRate);
+          *decoded = item.url.empty() ? AssetDecoder::decodeFile(item.kind, item.file, job.root, job.settings)
+                                      : AssetDecoder::decodeBytes(item.kind, fetched, item.label, job.settings);
         }
         post(std::move(batch), std::move(job), std::move(decoded));
       });
@@ -283,7 +289,8 @@ void AssetStore::takeQueue(Batch& batch) {
       nest(item.store, item.label);
       item.store->takeQueue(batch);
     } else {
-      batch.jobs.push_back({std::move(item), this, m_alive, m_root, m_soundRate, m_fetcher});
+      const DecodeSettings settings{m_soundRate, m_soundSamples, m_scale, pixelForm::preferred()};
+      batch.jobs.push_back({std::move(item), this, m_alive, m_root, settings, m_fetcher});
     }
   }
 }
@@ -302,13 +309,12 @@ std::string AssetStore::add(const QueuedItem& item, DecodedAsset& decoded) {
   switch (item.kind) {
     case AssetKind::Texture:
       if (m_atlasPages.contains(item.file)) return "";
-      m_textures[name] = Texture::fromSurface(decoded.surface.release(), m_scale);
+      m_textures[name] = textureOf(decoded, m_scale);
       if (!item.file.empty()) m_looseTextureFiles[name] = item.file;
       else m_looseTextureFiles.erase(name);
       return "";
     case AssetKind::Atlas: {
-      auto atlas = TextureAtlas::fromJson(decoded.atlasJson, Texture::fromSurface(decoded.surface.release(), m_scale),
-                                          item.label);
+      auto atlas = TextureAtlas::fromJson(decoded.atlasJson, textureOf(decoded, m_scale), item.label);
       m_atlasPages.insert(decoded.atlasPage);
       std::erase_if(m_looseTextureFiles, [&](const auto& entry) {
         if (entry.second != decoded.atlasPage) return false;

@@ -40,8 +40,9 @@ class AssetStore {
   using ErrorCallback = std::function<void(const std::string& item, const std::string& message)>;
   using ProgressCallback = std::function<void(double ratio)>;  // 0..1, reaches 1 before completion
 
-  // An image of n pixels becomes a texture n / scale units wide. Local paths are resolved
-  // against rootDirectory and must stay inside it.
+  // An image of n pixels becomes a texture n / scale units wide; where scale is above 1 its
+  // pixels are shrunk when decoded to about n / scale (ImageScaler), since no more are ever
+  // drawn. Local paths are resolved against rootDirectory and must stay inside it.
   AssetStore(float scale, std::filesystem::path rootDirectory);
   ~AssetStore();
   AssetStore(const AssetStore&) = delete;
@@ -52,6 +53,9 @@ class AssetStore {
   // The rate sounds are decoded to (Sound::DEFAULT_RATE unless told).
   void setSoundRate(int rate);
   int soundRate() const { return m_soundRate; }
+  // Off: sounds loaded from then on keep only their lengths, not their samples, for a mixer
+  // that nobody hears. They are found and play (as silence) just the same. On unless told.
+  void setDecodesSoundSamples(bool decodes) { m_soundSamples = decodes; }
   // Serves the store's remote URLs; without one they fail with a traced error.
   void setRemoteFetcher(std::shared_ptr<RemoteFetcher> fetcher) { m_fetcher = std::move(fetcher); }
 
@@ -118,6 +122,7 @@ class AssetStore {
   float m_scale;
   std::filesystem::path m_root;
   int m_soundRate = Sound::DEFAULT_RATE;
+  bool m_soundSamples = true;
   std::shared_ptr<RemoteFetcher> m_fetcher;
   std::vector<QueuedItem> m_queue;
   std::map<std::string, TexturePtr, std::less<>> m_textures;

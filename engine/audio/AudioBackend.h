@@ -14,6 +14,9 @@ class AudioBackend {
 
   virtual ~AudioBackend() = default;
   virtual int rate() const = 0;
+  // Whether what is mixed reaches anyone: false for a backend that discards it, where sounds
+  // need only their lengths, not their samples.
+  virtual bool isHeard() const { return true; }
   // Begins asking for frames. Called once.
   virtual void start(Render render) = 0;
   // Stops asking; when it returns, render is not running and will not run again.

@@ -70,7 +70,7 @@ std::optional<Channel> Mixer::play(const SoundPtr& sound, double startMs, int lo
     if (++m_nextSerial == 0) ++m_nextSerial;
     v.serial = m_nextSerial;
     v.sound = sound;
-    v.pcm = sound->pcm().data();
+    v.pcm = sound->hasSamples() ? sound->pcm().data() : nullptr;  // none: plays as silence
     v.channels = sound->channels();
     v.frames = frames;
     v.frame = start;
@@ -124,7 +124,9 @@ bool Mixer::mixVoice(Voice& v, float* out, int frames) {
     const std::size_t n = std::min(wanted - done, v.frames - v.frame);
     const float scale = volume / 32768.0f;
     float* dst = out + done * Sound::CHANNELS;
-    if (v.channels == 2) {
+    if (!v.pcm) {
+      // a sound without samples only takes its time
+    } else if (v.channels == 2) {
       const std::int16_t* src = v.pcm + v.frame * 2;
       for (std::size_t i = 0; i < n * 2; ++i) dst[i] += static_cast<float>(src[i]) * scale;
     } else {

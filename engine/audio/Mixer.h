@@ -42,6 +42,7 @@ class Mixer {
 
   int rate() const { return m_rate; }
   AudioBackend& backend() { return *m_backend; }
+  bool isHeard() const { return m_backend->isHeard(); }
 
   // Plays `sound` from `startMs` (cut to the frame at or below it; past the end, the first
   // pass is empty) to its end, `loops` times in all: 0 and 1 play once, n plays n passes,

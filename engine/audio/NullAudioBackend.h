@@ -18,6 +18,8 @@ class NullAudioBackend : public AudioBackend {
   NullAudioBackend& operator=(const NullAudioBackend&) = delete;
 
   int rate() const override { return m_rate; }
+  // By hand the caller hears what it pulls; in real time the frames are discarded.
+  bool isHeard() const override { return !m_realTime; }
   void start(Render render) override;
   void stop() override;
 

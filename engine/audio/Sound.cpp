@@ -121,18 +121,48 @@ std::shared_ptr<Sound> Sound::decode(const std::vector<std::uint8_t>& bytes, int
   return std::make_shared<Sound>(resample(raw, info.channels, info.samplerate, rate, outChannels), outChannels, rate);
 }
 
+std::shared_ptr<Sound> Sound::measure(const std::vector<std::uint8_t>& bytes, int rate, const std::string& nameForTrace) {
+  if (rate <= 0) return decode(bytes, rate, nameForTrace);  // traces the same refusal
+  MemoryFile file{&bytes};
+  SF_VIRTUAL_IO io{memLength, memSeek, memRead, memWrite, memTell};
+  SF_INFO info{};
+  SNDFILE* sf = nullptr;
+  {
+    std::lock_guard lock(g_openMutex);
+    sf = sf_open_virtual(&io, SFM_READ, &info, &file);
+  }
+  if (sf) sf_close(sf);
+  // No header length (or none that can be right): decode once and keep only the length.
+  if (!sf || info.channels <= 0 || info.samplerate <= 0 || info.frames <= 0 || info.frames == SF_COUNT_MAX) {
+    const auto decoded = decode(bytes, rate, nameForTrace);
+    return decoded ? silent(decoded->frames(), decoded->channels(), rate) : nullptr;
+  }
+  // As decode's resampling counts its output frames.
+  const double outFrames = std::floor(static_cast<double>(info.frames) * rate / info.samplerate);
+  return silent(static_cast<std::size_t>(outFrames), info.channels == 1 ? 1 : 2, rate);
+}
+
+std::shared_ptr<Sound> Sound::silent(std::size_t frames, int channels, int rate) {
+  return std::shared_ptr<Sound>(new Sound(frames, channels, rate));
+}
+
+Sound::Sound(std::size_t silentFrames, int channels, int rate)
+    : m_frames(silentFrames), m_channels(channels == 1 ? 1 : 2), m_rate(rate) {}
+
 Sound::Sound(const std::vector<float>& interleavedStereo, int rate) : m_channels(2), m_rate(rate) {
   m_pcm.reserve(interleavedStereo.size() & ~std::size_t{1});
   for (std::size_t i = 0; i + 1 < interleavedStereo.size(); i += 2) {
     m_pcm.push_back(toPcm(interleavedStereo[i]));
     m_pcm.push_back(toPcm(interleavedStereo[i + 1]));
   }
+  m_frames = m_pcm.size() / 2;
 }
 
 Sound::Sound(std::vector<std::int16_t> pcm, int channels, int rate)
     : m_pcm(std::move(pcm)), m_channels(channels == 1 ? 1 : 2), m_rate(rate) {
   if (channels != 1 && channels != 2) m_pcm.clear();  // no other layout is stored
   m_pcm.resize(m_pcm.size() - m_pcm.size() % static_cast<std::size_t>(m_channels));
+  m_frames = m_pcm.size() / static_cast<std::size_t>(m_channels);
 }
 
 }  // namespace engine

@@ -17,6 +17,13 @@ class Sound {
   // nullptr, with a trace, when the bytes do not decode. Safe on worker threads.
   static std::shared_ptr<Sound> decode(const std::vector<std::uint8_t>& bytes, int rate,
                                        const std::string& nameForTrace);
+  // The same sound's length at `rate` without its samples, read from the file's header (for
+  // a mixer that nobody hears): it plays as silence for as long as the decoded one would.
+  // A header without a frame count is decoded once to learn the length. nullptr as decode.
+  static std::shared_ptr<Sound> measure(const std::vector<std::uint8_t>& bytes, int rate,
+                                        const std::string& nameForTrace);
+  // A sound of `frames` frames of silence that holds no samples.
+  static std::shared_ptr<Sound> silent(std::size_t frames, int channels, int rate);
   // Wraps ready samples (interleaved stereo at `rate`, -1..1).
   Sound(const std::vector<float>& interleavedStereo, int rate);
   // Wraps 16-bit samples of 1 or 2 interleaved channels.
@@ -29,17 +36,23 @@ class Sound {
 
   int rate() const { return m_rate; }
   int channels() const { return m_channels; }
-  std::size_t frames() const { return m_pcm.size() / static_cast<std::size_t>(m_channels); }
+  std::size_t frames() const { return m_frames; }
+  // False for a measured or silent sound: it plays, but as silence.
+  bool hasSamples() const { return !m_pcm.empty(); }
   double lengthMs() const { return m_rate ? 1000.0 * static_cast<double>(frames()) / m_rate : 0; }
   const std::vector<std::int16_t>& pcm() const { return m_pcm; }
   // One sample as -1..1; a mono sound gives the same value on both channels.
   float sample(std::size_t frame, int channel) const {
+    if (m_pcm.empty()) return 0;
     const std::size_t c = m_channels == 1 ? 0 : static_cast<std::size_t>(channel);
     return static_cast<float>(m_pcm[frame * static_cast<std::size_t>(m_channels) + c]) / 32768.0f;
   }
 
  private:
+  Sound(std::size_t silentFrames, int channels, int rate);
+
   std::vector<std::int16_t> m_pcm;
+  std::size_t m_frames = 0;
   int m_channels;
   int m_rate;
 };

@@ -75,9 +75,12 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool releasePixe
     m_normalBlend = premultipliedNormal();
     m_screenBlend = premultipliedScreen();
   }
+  // Pictures decoded while this renderer lives come in its form.
+  pixelForm::rendererMade(m_premultiplied ? PixelForm::Premultiplied : PixelForm::Straight);
 }
 
 Renderer::~Renderer() {
+  pixelForm::rendererGone(m_premultiplied ? PixelForm::Premultiplied : PixelForm::Straight);
   m_token.reset();  // textures uploaded here must not touch their SDL_Texture any more
   SDL_DestroyRenderer(m_renderer);
   if (m_target) SDL_FreeSurface(m_target);

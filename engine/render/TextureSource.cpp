@@ -8,21 +8,14 @@
 
 namespace engine {
 namespace {
-// RGBA32 in place: each colour channel times alpha, rounded.
-void premultiply(SDL_Surface* surface) {
-  for (int y = 0; y < surface->h; ++y) {
-    auto* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-    for (int x = 0; x < surface->w; ++x, p += 4)
-      for (int c = 0; c < 3; ++c) p[c] = static_cast<Uint8>((p[c] * p[3] + 127) / 255);
-  }
-}
 std::uint64_t nextSourceId() {
   static std::atomic<std::uint64_t> next{1};  // sources are made on decoder threads too
   return next.fetch_add(1, std::memory_order_relaxed);
 }
 }  // namespace
 
-TextureSource::TextureSource(SDL_Surface* surface) : m_id(nextSourceId()) {
+TextureSource::TextureSource(SDL_Surface* surface, PixelForm form, SDL_Point imageSize)
+    : m_id(nextSourceId()), m_form(form) {
   if (!surface) return;
   if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -34,8 +27,9 @@ TextureSource::TextureSource(SDL_Surface* surface) : m_id(nextSourceId()) {
     }
   }
   m_surface = surface;
-  m_width = surface->w;
-  m_height = surface->h;
+  const bool shrunk = imageSize.x > 0 && imageSize.y > 0;
+  m_width = shrunk ? imageSize.x : surface->w;
+  m_height = shrunk ? imageSize.y : surface->h;
 }
 
 std::shared_ptr<TextureSource> TextureSource::fromStaticPng(std::span<const std::uint8_t> png, std::string nameForTrace) {
@@ -73,6 +67,7 @@ bool TextureSource::decodePending() {
     return false;
   }
   m_surface = decoded;
+  m_form = PixelForm::Straight;
   return true;
 }
 
@@ -100,14 +95,12 @@ SDL_Texture* TextureSource::textureFor(SDL_Renderer* renderer, const std::shared
     m_tracedReleased = true;
     return nullptr;
   }
-  // The CPU copy stays straight (unpremultiplied): another renderer may want it so.
-  SDL_Surface* pixels = m_surface;
-  if (premultiplied) {
-    pixels = SDL_DuplicateSurface(m_surface);
-    if (pixels) premultiply(pixels);
-  }
-  m_uploaded = pixels ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
-  if (pixels && pixels != m_surface) SDL_FreeSurface(pixels);
+  // Converted in place: decoding usually prepared the form already, and a second renderer
+  // that wants the other form converts back (a round trip loses only low-alpha precision).
+  const PixelForm wanted = premultiplied ? PixelForm::Premultiplied : PixelForm::Straight;
+  pixelForm::convert(m_surface, m_form, wanted);
+  m_form = wanted;
+  m_uploaded = SDL_CreateTextureFromSurface(renderer, m_surface);
   if (!m_uploaded) {
     trace(std::string("[ Texture ] : upload failed: ") + SDL_GetError());
     return nullptr;

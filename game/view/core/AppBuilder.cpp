@@ -13,6 +13,7 @@
 #include "game/core/controllers/VersionsDataController.h"
 #include "game/core/processors/FileProcessor.h"
 #include "game/core/processors/ServerProcessor.h"
+#include "game/core/processors/SoundProcessor.h"
 #include "game/core/processors/TextProcessor.h"
 #include "game/tools/ZipLoader.h"
 #include "game/utils/Utils.h"
@@ -83,6 +84,12 @@ std::shared_ptr<engine::AssetStore> AppBuilder::soundsAssets() {
   s().soundsAssets->enqueue(GameConfig::BASE_SOUNDS_PATH);
   // Sounds are looked up by name in the base sounds and then in the current language's voices.
   s().voiceAssets = std::make_shared<engine::AssetStore>(1.0f, s().appStoragePath);
+  // Without a device nobody hears the samples: the sounds keep only their lengths, so they
+  // are still found and end on time.
+  const engine::Mixer* mixer = SoundProcessor::mixer();
+  const bool heard = !mixer || mixer->isHeard();
+  s().soundsAssets->setDecodesSoundSamples(heard);
+  s().voiceAssets->setDecodesSoundSamples(heard);
   s().soundsAssets->enqueue(s().voiceAssets, GameConst::VOICE_ASSETS);
   s().soundsAssets->loadQueue([] { traceLine(" BASE SOUNDS LOADED "); },
                               [](const std::string&, const std::string&) { traceLine(" ERROR BASE SOUNDS NOT LOAD"); });
