@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/core/Trace.h"
 #include "engine/display/DisplayObject.h"
@@ -38,13 +39,71 @@ bool acceptsCustomBlend(SDL_Renderer* renderer) {
   return ok;
 }
 
+int driverIndex(const char* name) {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && std::strcmp(info.name, name) == 0) return i;
+  }
+  return -1;
+}
+
+SDL_Renderer* createGpuRenderer(SDL_Window* window) {
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  return r ? r : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+}
+
+// Without framebuffer acceleration SDL blits the software renderer's pixels straight into
+// the window (X11 shared memory) instead of through a GL texture, so no GL is loaded at
+// all. SDL reads the hint once, when the first window surface is made. No vsync asked: the
+// software renderer would claim it and not wait.
+SDL_Renderer* createSoftwareWindowRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const int index = driverIndex("software");
+  return index < 0 ? nullptr : SDL_CreateRenderer(window, index, SDL_RENDERER_SOFTWARE);
+}
+
+// The GL_RENDERER string of a GL renderer's context (current once SDL made it); a GPU
+// renderer that is not GL answers with its own name.
+std::optional<std::string> glRendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return std::nullopt;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return std::string(info.name) + " renderer";
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+  if (!name) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(name));
+}
+
 std::uint8_t times(std::uint8_t channel, std::uint8_t alpha) {
   return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
 }
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window) {
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  // The probe's GL renderer is kept when it turns out to be a real GPU.
+  SDL_Renderer* probed = nullptr;
+  const RendererChoice choice = chooseWindowRenderer(readRendererEnvironment(), [&]() -> std::optional<std::string> {
+    probed = createGpuRenderer(window);
+    return probed ? glRendererName(probed) : std::nullopt;
+  });
+  if (!choice.warning.empty()) trace("[ Renderer ] : " + choice.warning);
+  const bool software = choice.renderer == WindowRenderer::Software;
+  trace(std::string("[ Renderer ] : ") + (software ? "software" : "gpu") + " renderer (" + choice.reason + ")");
+  if (probed && !software) return std::unique_ptr<Renderer>(new Renderer(probed, nullptr, true));
+  if (probed) SDL_DestroyRenderer(probed);
+  return createForWindow(window, choice.renderer);
+}
+
+std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window, WindowRenderer kind) {
+  SDL_Renderer* r = kind == WindowRenderer::Software ? createSoftwareWindowRenderer(window) : createGpuRenderer(window);
+  if (!r) {
+    const bool software = kind == WindowRenderer::Software;
+    trace(std::string("[ Renderer ] : no ") + (software ? "software" : "gpu") + " renderer for the window (" +
+          SDL_GetError() + "), trying the " + (software ? "gpu" : "software") + " one");
+    r = software ? createGpuRenderer(window) : createSoftwareWindowRenderer(window);
+  }
   if (!r) r = SDL_CreateRenderer(window, -1, 0);
   if (!r) {
     trace(std::string("[ Renderer ] : no renderer for the window: ") + SDL_GetError());

@@ -1,8 +1,10 @@
 #pragma once
 // Draws a display tree with SDL_Renderer: the tree becomes a DrawList (textured quads in
 // stage coordinates), each batch one SDL_RenderGeometry call, so any affine transform
-// draws. Two backends: a window's renderer (GPU where available) and the software renderer
-// into an offscreen surface for headless runs and screenshots.
+// draws. Two backends: a window's renderer (the GPU one on a real GPU, SDL's software
+// renderer blitting into the window where OpenGL is itself a software rasterizer; see
+// RendererChoice.h) and the software renderer into an offscreen surface for headless runs
+// and screenshots.
 #include <SDL.h>
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/RendererChoice.h"
 #include "engine/render/TextureSource.h"
 
 namespace engine {
@@ -19,8 +22,11 @@ class DisplayObject;
 
 class Renderer {
  public:
-  // nullptr (traced) when SDL cannot make one.
+  // Chooses the window's renderer from the environment and the GL driver, and traces the
+  // choice; nullptr (traced) when SDL cannot make one.
   static std::unique_ptr<Renderer> createForWindow(SDL_Window* window);
+  // The given kind, or the other one (traced) when SDL cannot make it.
+  static std::unique_ptr<Renderer> createForWindow(SDL_Window* window, WindowRenderer kind);
   // releasePixels: drop the CPU copy of a texture once uploaded (it can then not be drawn
   // by another renderer); the runtime's own offscreen renderer does, tests mostly do not.
   static std::unique_ptr<Renderer> createOffscreen(int width, int height, bool releasePixels = false);

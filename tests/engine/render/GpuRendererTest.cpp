@@ -36,7 +36,7 @@ class GpuRenderer : public ::testing::Test {
     m_videoStarted = true;
     m_window = SDL_CreateWindow("gpu test", 0, 0, 64, 64, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
     if (!m_window) GTEST_SKIP() << "no GL window: " << SDL_GetError();
-    m_renderer = Renderer::createForWindow(m_window);
+    m_renderer = Renderer::createForWindow(m_window, WindowRenderer::Gpu);
     if (!m_renderer) GTEST_SKIP() << "no renderer for the window";
     SDL_RendererInfo info;
     SDL_GetRendererInfo(m_renderer->sdlRenderer(), &info);
@@ -114,7 +114,7 @@ TEST_F(GpuRenderer, TextureOutlivesTheWindowRenderer) {
   stage.addChild(std::make_shared<Image>(texture));
   EXPECT_TRUE(near(drawAndRead(stage, 0, 4, 4), 0x00FF00));
   m_renderer.reset();  // frees the SDL_Texture; the texture must not touch it again
-  m_renderer = Renderer::createForWindow(m_window);
+  m_renderer = Renderer::createForWindow(m_window, WindowRenderer::Gpu);
   ASSERT_TRUE(m_renderer);
   // The window renderer let go of the CPU pixels after the upload, so this draws nothing,
   // with a trace, and does not crash.
