@@ -121,7 +121,9 @@ TEST_P(HostileStateFiles, TheGameReachesItsMainMenuReplacesTheFileAndSavesAgain)
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
   EXPECT_EQ(FileProcessor::loadFromFile(path), defaultsOf(path));
   EXPECT_EQ(TextProcessor::currentLang(), "en");
-  if (hostile.setAside) EXPECT_EQ(contentOf(file.string() + ".set-aside/photos/keep.txt"), "keep");
+  if (hostile.setAside) {
+    EXPECT_EQ(contentOf(file.string() + ".set-aside/photos/keep.txt"), "keep");
+  }
   EXPECT_LE(tracesNamingTheFile(traces), 1);
   expectNoTemporaryBeside();
 
