@@ -99,9 +99,12 @@ std::string Value::toString() const {
     const double d = asNumber();
     if (std::isnan(d)) return "NaN";
     if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
-    char buffer[32];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, d);
-    return std::string(buffer, ptr);
+    if (d == 0) return "0";  // also -0
+    // Plain decimal digits, never an exponent: the shortest that reads back as the same number,
+    // so 100000 gives "100000" and 0.1 gives "0.1". No double needs more than 330 chars.
+    char buffer[400];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::fixed);
+    return ec == std::errc() ? std::string(buffer, ptr) : std::string();
   }
   if (isString()) return asString();
   if (isArray()) {

@@ -1,6 +1,5 @@
 #include "game/core/controllers/LocationsDataController.h"
 
-#include "engine/core/Trace.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/processors/FileProcessor.h"
 
@@ -25,16 +24,11 @@ void mark(const std::string& name, bool won) {
 }  // namespace
 
 nlohmann::json LocationsDataController::locationsData() {
-  const std::string path = GameConfig::gamesDataPath();
-  if (FileProcessor::isFileExisted(path)) {
-    auto file = FileProcessor::loadFromFile(path);
-    if (file && file->is_object() && file->contains("locations") && isLocationList((*file)["locations"]))
-      return (*file)["locations"];
-    engine::trace("[ LocationsDataController ] : unreadable location list; writing the defaults");
-  }
-  nlohmann::json defaults = GameConfig::defaultLocationsData();
-  FileProcessor::saveToFile(path, {{"locations", defaults}});
-  return defaults;
+  const auto isLocationsFile = [](const nlohmann::json& file) {
+    return file.is_object() && file.contains("locations") && isLocationList(file["locations"]);
+  };
+  return FileProcessor::loadOrRestore(GameConfig::gamesDataPath(), isLocationsFile,
+                                      {{"locations", GameConfig::defaultLocationsData()}})["locations"];
 }
 
 void LocationsDataController::init() { memory() = locationsData(); }

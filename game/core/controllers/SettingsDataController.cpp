@@ -1,6 +1,5 @@
 #include "game/core/controllers/SettingsDataController.h"
 
-#include "engine/core/Trace.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/processors/FileProcessor.h"
 #include "game/core/processors/TextProcessor.h"
@@ -8,17 +7,13 @@
 namespace game {
 
 nlohmann::json SettingsDataController::settingsData() {
-  const std::string path = GameConfig::settingsDataPath();
-  if (FileProcessor::isFileExisted(path)) {
-    auto file = FileProcessor::loadFromFile(path);
-    if (file && file->is_object() && file->contains("settings") && (*file)["settings"].is_object() &&
-        (*file)["settings"].contains("language") && (*file)["settings"]["language"].is_string())
-      return (*file)["settings"];
-    engine::trace("[ SettingsDataController ] : unreadable settings file; writing the defaults");
-  }
-  nlohmann::json defaults = GameConfig::defaultSettingsData();
-  FileProcessor::saveToFile(path, {{"settings", defaults}});
-  return defaults;
+  const auto isSettingsFile = [](const nlohmann::json& file) {
+    if (!file.is_object() || !file.contains("settings")) return false;
+    const nlohmann::json& settings = file["settings"];
+    return settings.is_object() && settings.contains("language") && settings["language"].is_string();
+  };
+  return FileProcessor::loadOrRestore(GameConfig::settingsDataPath(), isSettingsFile,
+                                      {{"settings", GameConfig::defaultSettingsData()}})["settings"];
 }
 
 std::string SettingsDataController::savedLanguage() {

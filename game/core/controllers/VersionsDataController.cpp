@@ -1,7 +1,6 @@
 #include "game/core/controllers/VersionsDataController.h"
 
 #include "engine/core/Trace.h"
-#include "engine/storage/FileStorage.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/processors/FileProcessor.h"
 
@@ -27,7 +26,7 @@ std::optional<nlohmann::json> VersionsDataController::localVersions() {
   std::optional<nlohmann::json> versions = FileProcessor::loadFromFile(path);
   if (versions && versions->is_object()) return versions;
   engine::trace("[ VersionsDataController ] : \"" + path + "\" holds no versions object; removed");
-  if (const auto& storage = FileProcessor::storage()) storage->remove(path);
+  FileProcessor::removeFile(path);
   return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "../GameTestSupport.h"
@@ -120,4 +121,26 @@ TEST_F(StateFiles, ALongerTextThanThePrefixCountsIsRefusedAndTheOldFileKept) {
   EXPECT_EQ(FileProcessor::loadFromFile("versions/version.json")->dump(), R"({"en":1})");
   EXPECT_TRUE(FileProcessor::saveToFile("save/null.xml", nullptr));
   EXPECT_TRUE(FileProcessor::loadFromFile("save/null.xml")->is_null());
+}
+
+TEST_F(StateFiles, AMissingOrFalsyValueIsWrittenAsNull) {
+  struct Case {
+    const char* what;
+    nlohmann::json data;
+    const char* text;
+  } cases[] = {
+      {"null", nullptr, "null"},   {"false", false, "null"},   {"zero", 0, "null"},
+      {"zero real", 0.0, "null"},  {"NaN", NAN, "null"},       {"empty text", "", "null"},
+      {"empty object", nlohmann::json::object(), "{}"},        {"empty list", nlohmann::json::array(), "[]"},
+      {"true", true, "true"},      {"one", 1, "1"},            {"a text", "x", "\"x\""},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(FileProcessor::saveToFile("save/value.xml", c.data)) << c.what;
+    EXPECT_EQ(bytesOf("save/value.xml"), FileProcessor::frame(c.text)) << c.what;
+  }
+}
+
+TEST_F(StateFiles, ATextThatIsNoUtf8IsWrittenWithReplacementsRatherThanThrown) {
+  EXPECT_TRUE(FileProcessor::saveToFile("save/value.xml", {{"settings", {{"language", "\xFF"}}}}));
+  EXPECT_EQ(FileProcessor::loadFromFile("save/value.xml")->dump(), "{\"settings\":{\"language\":\"\xEF\xBF\xBD\"}}");
 }

@@ -57,6 +57,29 @@ TEST(UtilsGetters, BooleanNumberAndStringGetters) {
   EXPECT_EQ(Utils::getStringPropertyFromObject(record(R"({"v": 0})"), "v", "d"), "d");
 }
 
+TEST(UtilsGetters, NumbersBecomeTextInPlainDecimalForm) {
+  struct Case {
+    double number;
+    const char* text;
+  } cases[] = {
+      {100000, "100000"},        {5, "5"},           {-42, "-42"},     {1e21, "1000000000000000000000"},
+      {0.1, "0.1"},              {2.5, "2.5"},       {-0.75, "-0.75"}, {0.0000001, "0.0000001"},
+      {123456.789, "123456.789"}, {4294967296, "4294967296"},
+  };
+  for (const Case& c : cases) {
+    Value record = Value::object();
+    record.set("v", c.number);
+    EXPECT_EQ(Utils::getStringPropertyFromObject(record, "v", ""), c.text) << c.text;
+    EXPECT_EQ(Utils::getStringPropertyFromObject(nlohmann::json{{"v", c.number}}, "v", ""), c.text) << c.text;
+  }
+  // Integers from a data file read as they stand, also past six digits.
+  EXPECT_EQ(Utils::getStringPropertyFromObject(nlohmann::json::parse(R"({"v": 1000000})"), "v", ""), "1000000");
+  // Every finite double fits, the smallest and the largest too.
+  EXPECT_EQ(Value(std::numeric_limits<double>::max()).toString().size(), 309u);
+  EXPECT_EQ(Value(-std::numeric_limits<double>::denorm_min()).toString().substr(0, 4), "-0.0");
+  EXPECT_EQ(Value(-0.0).toString(), "0");
+}
+
 TEST(UtilsGetters, JsonRecordsReadLikeValues) {
   const auto json = nlohmann::json::parse(R"({"frame": "10", "leading": 0, "flag": "false", "steps": {}})");
   EXPECT_EQ(Utils::getIntPropertyFromObject(json, "frame", 0), 10);
