@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need. Safe to run twice:
+# Installs the Debian packages the build, the game and the tests need (clang and its
+# libFuzzer runtime for the fuzz configuration). Safe to run twice:
 # it asks apt only for what is missing.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ packages=(
   libfreetype-dev libcairo2-dev libjpeg-dev fonts-dejavu-core fonts-noto-cjk
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool espeak-ng sox libx11-dev libxdamage-dev libxtst-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

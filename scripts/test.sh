@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in the normal build and
-# under AddressSanitizer + UndefinedBehaviorSanitizer.
+# under AddressSanitizer + UndefinedBehaviorSanitizer; then a short smoke run of each fuzz
+# target (the fuzz configuration, with clang).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,3 +11,6 @@ for config in release asan; do
   echo "== tests: $config"
   (cd "build/$config" && ctest --output-on-failure -j "$(nproc)")
 done
+bash scripts/build.sh fuzz
+echo "== fuzz smoke"
+(cd build/fuzz && ctest --output-on-failure -j "$(nproc)")

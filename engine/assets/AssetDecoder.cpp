@@ -25,9 +25,15 @@ bool readFile(const fs::path& file, std::vector<std::uint8_t>& bytes, std::strin
   return true;
 }
 
-// Decoded and converted here, so that the main thread only wraps the pixels.
+// Decoded and converted here, so that the main thread only wraps the pixels. Only PNG and
+// JPEG: the image library would also try its other decoders (SVG, TGA, XPM ...) on any bytes.
 SurfaceHandle decodeImage(const std::vector<std::uint8_t>& bytes, std::string& error) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (rw && !IMG_isPNG(rw) && !IMG_isJPG(rw)) {
+    SDL_RWclose(rw);
+    error = "cannot decode image: neither PNG nor JPEG";
+    return nullptr;
+  }
   SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!surface) {
     error = std::string("cannot decode image: ") + IMG_GetError();

@@ -300,7 +300,10 @@ void checkSoundMap(Checker& check, const json& data, const char* key, ContentRul
 void checkWrittenForm(Checker& check, const json& entry, const char* what, ContentRule rule,
                       const std::vector<const char*>& numberKeys, const std::vector<const char*>& otherKeys) {
   const std::string type = textAt(entry, "type");
-  for (const auto& [key, value] : entry.items()) {
+  for (const auto& item : entry.items()) {
+    // Named, not bound: clang 14 cannot capture a structured binding in a lambda.
+    const std::string& key = item.key();
+    const json& value = item.value();
     const bool isNumber = std::any_of(numberKeys.begin(), numberKeys.end(), [&](const char* k) { return key == k; });
     const bool isOther = std::any_of(otherKeys.begin(), otherKeys.end(), [&](const char* k) { return key == k; });
     if (!isNumber && !isOther)

@@ -280,6 +280,21 @@ TEST_F(AssetStoreTest, BadInputFailsThatItemAndTheRestLoads) {
          writeBytes((r / "bad/broken.png"), whole.substr(0, whole.size() / 2));
        },
        "bad/broken.png", "bad/broken.png", "broken"},
+      // Only PNG and JPEG are decoded: the other formats' decoders are never reached from an asset
+      // file (the SVG one leaks on a damaged picture).
+      {"SVG named as a PNG",
+       [](const fs::path& r) {
+         writeBytes((r / "bad/vector.png"), R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect)");
+       },
+       "bad/vector.png", "bad/vector.png", "vector"},
+      {"BMP named as a PNG",
+       [](const fs::path& r) {
+         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+         fs::create_directories(r / "bad");
+         SDL_SaveBMP(s, (r / "bad/bitmap.png").c_str());
+         SDL_FreeSurface(s);
+       },
+       "bad/bitmap.png", "bad/bitmap.png", "bitmap"},
       {"JSON that does not parse", [](const fs::path& r) { writeBytes((r / "bad/data.json"), "{\"a\": [1,"); },
        "bad", "bad/data.json", "data"},
       {"sound that does not decode", [](const fs::path& r) { writeBytes((r / "bad/noise.wav"), "RIFF"); },
