@@ -29,7 +29,6 @@ void GameLaunch::launch(int width, int height, bool rasterizes) {
   engine::RuntimeOptions options;
   options.headless = true;
   options.rasterizes = rasterizes;
-  m_rasterizes = rasterizes;
   options.width = width;
   options.height = height;
   options.timeSource = m_clock;

@@ -7,6 +7,7 @@
 // server listens at the configured address; the connection notice that follows is closed for
 // the tests that tap screens (launchToMainMenu). Clicks that GameCore plays for the menu
 // buttons are collected in `clicks`.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,9 +62,9 @@ class GameLaunch {
   // Game time on the manual clock, in ms.
   std::uint64_t nowMs() const { return m_clock->milliseconds(); }
 
-  // A frame cap for waits that span a load on the worker threads: frames that are not
-  // rasterized cost almost no wall time, so they need many more.
-  int loadFrameCap() const { return m_rasterizes ? 3000 : 200000; }
+  // A frame cap for waits that span a load on the worker threads: a frame that draws nothing
+  // new, or is not rasterized, costs almost no wall time, so a load spans many of them.
+  int loadFrameCap() const { return 200000; }
   // Runs frames of FRAME_MS until the condition holds (false after the cap).
   template <class Condition>
   bool runUntil(Condition condition, int maxFrames = 3000) {
@@ -97,9 +98,14 @@ class GameLaunch {
 
  private:
   engine::DisplayObject* rawView(const std::string& key) const;
+  // The cap counts frames, but a wait for worker threads also gets WAIT_FLOOR of wall time:
+  // frames that draw nothing new cost almost none, and a loaded machine (the sanitizer build
+  // beside other jobs) decodes slowly.
+  static constexpr std::chrono::seconds WAIT_FLOOR{20};
   template <class Condition>
   bool runUntilInFramesOf(Condition condition, int maxFrames, int frameMs) {
-    for (int i = 0; i < maxFrames; ++i) {
+    const auto floorEnd = std::chrono::steady_clock::now() + WAIT_FLOOR;
+    for (int i = 0; i < maxFrames || std::chrono::steady_clock::now() < floorEnd; ++i) {
       if (condition()) return true;
       frameOf(frameMs);
     }
@@ -109,7 +115,6 @@ class GameLaunch {
   void frameOf(int frameMs);
 
   TempFolder m_storage;
-  bool m_rasterizes = true;
   std::string m_voiceServer;
   std::shared_ptr<engine::ManualTimeSource> m_clock = std::make_shared<engine::ManualTimeSource>(0);
   std::unique_ptr<engine::Runtime> m_runtime;
