@@ -63,6 +63,14 @@ TEST_F(HostileAssetTree, EachHostileFileIsTracedAndTheMainMenuAppears) {
     std::function<bool()> make;  // false: the row does not apply here
     std::string traced;
   };
+  // An atlas of its own, on a 16 x 16 page, with one region at that x.
+  auto regionAt = [&](std::string x) {
+    return [this, x] {
+      writePng(base() / "hostileRegions.png", 16, 16);
+      writeText(base() / "hostileRegions.atlas.json", regionsAtlas("hostileRegions.png", x));
+      return true;
+    };
+  };
   const std::vector<Case> cases = {
       {"an atlas whose image names a folder",
        [&] {
@@ -71,20 +79,8 @@ TEST_F(HostileAssetTree, EachHostileFileIsTracedAndTheMainMenuAppears) {
          return true;
        },
        "hostileFolder.atlas.json\": \"" + (base() / "hostileFolder.png").string() + "\" is not a regular file"},
-      {"an atlas region at x = 2147483647",
-       [&] {
-         writePng(base() / "hostileRegions.png", 16, 16);
-         writeText(base() / "hostileRegions.atlas.json", regionsAtlas("hostileRegions.png", "2147483647"));
-         return true;
-       },
-       "region \"hostileRegion\" lies outside the page"},
-      {"an atlas region at x = 1e10",
-       [&] {
-         writePng(base() / "hostileRegions.png", 16, 16);
-         writeText(base() / "hostileRegions.atlas.json", regionsAtlas("hostileRegions.png", "1e10"));
-         return true;
-       },
-       "region \"hostileRegion\" lies outside the page"},
+      {"an atlas region at x = 2147483647", regionAt("2147483647"), "region \"hostileRegion\" lies outside the page"},
+      {"an atlas region at x = 1e10", regionAt("1e10"), "region \"hostileRegion\" lies outside the page"},
       {"an image over 8192 pixels a side",
        [&] {
          writePng(base() / "hostileWide.png", 1, 8193);
