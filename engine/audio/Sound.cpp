@@ -125,7 +125,9 @@ std::shared_ptr<Sound> Sound::decode(const std::vector<std::uint8_t>& bytes, int
   }
   const sf_count_t maxFrames = static_cast<sf_count_t>(info.samplerate) * MAX_SECONDS;
   std::vector<float> raw;
-  const bool fits = info.frames <= maxFrames && readAll(sf, info.channels, maxFrames, raw);
+  // A header that does not know its length (SF_COUNT_MAX) is judged by what is read.
+  const bool lengthFits = info.frames == SF_COUNT_MAX || info.frames <= maxFrames;
+  const bool fits = lengthFits && readAll(sf, info.channels, maxFrames, raw);
   sf_close(sf);
   if (!fits) {
     trace("[ Sound ] : \"" + nameForTrace + "\" is longer than " + std::to_string(MAX_SECONDS / 60) +
