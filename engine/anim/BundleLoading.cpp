@@ -2,23 +2,45 @@
 
 #include <SDL_image.h>
 
+#include <exception>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
+#include "engine/assets/AssetPath.h"
+#include "engine/assets/ImageLimits.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Trace.h"
 
 namespace engine {
+namespace fs = std::filesystem;
 namespace {
 
-bool readFile(const std::string& path, std::string& text) {
+// Manifests, atlas descriptions and timelines are small; anything larger is refused unread.
+constexpr std::uintmax_t MAX_JSON_BYTES = 4u << 20;
+
+// Reads a regular file of at most MAX_JSON_BYTES; false, with the reason, otherwise.
+bool readFile(const fs::path& path, std::string& text, std::string& error) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) {
+    error = "it is not a readable file";
+    return false;
+  }
+  if (const std::uintmax_t size = fs::file_size(path, ec); !ec && size > MAX_JSON_BYTES) {
+    error = "it holds " + std::to_string(size) + " bytes, over its limit of " + std::to_string(MAX_JSON_BYTES);
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  if (!in) {
+    error = "it cannot be read";
+    return false;
+  }
   std::stringstream buffer;
   buffer << in.rdbuf();
   text = buffer.str();
+  if (in.bad()) error = "it cannot be read";
   return !in.bad();
 }
 
@@ -57,7 +79,14 @@ void BundleLoading::start(std::string folder, std::weak_ptr<void> owner, Animati
 int BundleLoading::runWorker(void* held) {
   std::shared_ptr<BundleLoading> loading = std::move(*static_cast<std::shared_ptr<BundleLoading>*>(held));
   delete static_cast<std::shared_ptr<BundleLoading>*>(held);
-  loading->readOnWorker();
+  // Whatever the reading throws (std::bad_alloc included) fails the bundle: it still calls back.
+  try {
+    loading->readOnWorker();
+  } catch (const std::exception& e) {
+    loading->m_failure = std::string("reading threw: ") + e.what();
+  } catch (...) {
+    loading->m_failure = "reading threw";
+  }
   MainThreadQueue::post([loading] { loading->finishOnMain(); });
   return 0;
 }
@@ -84,28 +113,36 @@ std::vector<std::string> BundleLoading::namesOf(const char* key, const nlohmann:
   return names;
 }
 
+// Every file is resolved inside the bundle folder: a name or a symlink that leads elsewhere is refused.
+bool BundleLoading::readInside(const std::string& file, std::string& text, std::string& error) const {
+  const fs::path resolved = AssetPath::resolve(m_canonicalFolder, file, error);
+  return !resolved.empty() && readFile(resolved, text, error);
+}
+
 void BundleLoading::readOnWorker() {
-  const std::string dir = m_folder.empty() || m_folder.back() == '/' ? m_folder : m_folder + "/";
-  std::string text;
-  if (!readFile(dir + "bundle.json", text)) {
-    m_failure = "cannot read \"" + dir + "bundle.json\"";
+  std::string text, error;
+  std::error_code ec;
+  m_canonicalFolder = fs::canonical(m_folder.empty() ? fs::path(".") : fs::path(m_folder), ec);
+  if (ec || !readInside("bundle.json", text, error)) {
+    m_failure = "cannot read \"" + m_folder + "/bundle.json\": " + (ec ? ec.message() : error);
     return;
   }
   const auto manifest = nlohmann::json::parse(text, nullptr, false);
   if (manifest.is_discarded() || !manifest.is_object()) {
-    m_failure = "\"" + dir + "bundle.json\" is not a JSON object";
+    m_failure = "\"" + m_folder + "/bundle.json\" is not a JSON object";
     return;
   }
   if (const auto format = manifest.find("format"); format == manifest.end() || *format != 1) {
-    m_failure = "\"" + dir + "bundle.json\" is not of format 1";
+    m_failure = "\"" + m_folder + "/bundle.json\" is not of format 1";
     return;
   }
 
   for (const std::string& name : namesOf("atlases", manifest)) {
     AtlasFile atlas;
     atlas.name = name;
-    if (!readFile(dir + name + ".atlas.json", atlas.json)) {
-      problem("atlas \"" + name + "\": cannot read \"" + name + ".atlas.json\"; its regions are missing");
+    if (!readInside(name + ".atlas.json", atlas.json, error)) {
+      problem("atlas \"" + name + "\": cannot read \"" + name + ".atlas.json\": " + error +
+              "; its regions are missing");
       continue;
     }
     const std::string page = TextureAtlas::pageFileOf(atlas.json);
@@ -113,7 +150,12 @@ void BundleLoading::readOnWorker() {
       problem("atlas \"" + name + "\" names no valid page image; its regions are missing");
       continue;
     }
-    SDL_Surface* decoded = IMG_Load((dir + page).c_str());
+    const fs::path pageFile = AssetPath::resolve(m_canonicalFolder, page, error);
+    if (pageFile.empty() || !ImageLimits::fileFits(pageFile, error)) {
+      problem("atlas \"" + name + "\": page \"" + page + "\" refused: " + error + "; its regions are missing");
+      continue;
+    }
+    SDL_Surface* decoded = IMG_Load(pageFile.c_str());
     if (!decoded) {
       problem("atlas \"" + name + "\": cannot load page \"" + page + "\": " + IMG_GetError() +
               "; its regions are missing");
@@ -130,11 +172,10 @@ void BundleLoading::readOnWorker() {
   }
 
   for (const std::string& name : namesOf("timelines", manifest)) {
-    if (!readFile(dir + name + ".timeline.json", text)) {
-      problem("timeline \"" + name + "\": cannot read \"" + name + ".timeline.json\"; left out");
+    if (!readInside(name + ".timeline.json", text, error)) {
+      problem("timeline \"" + name + "\": cannot read \"" + name + ".timeline.json\": " + error + "; left out");
       continue;
     }
-    std::string error;
     if (TimelinePtr timeline = Timeline::parse(text, name, error)) {
       m_timelines.push_back(std::move(timeline));
     } else {

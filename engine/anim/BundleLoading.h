@@ -3,9 +3,11 @@
 // descriptions and the timeline files, parses and checks the timelines and decodes the pages;
 // the main-thread half (posted to MainThreadQueue) makes the textures, checks every
 // timeline's regions and calls back. Problems found on the worker are traced on the main
-// thread, since trace sinks are not thread-safe.
+// thread, since trace sinks are not thread-safe. Every file read stays inside the bundle
+// folder, and a worker that throws fails the bundle, which still calls back.
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -32,11 +34,13 @@ class BundleLoading {
 
   static int runWorker(void* held);
   void readOnWorker();
+  bool readInside(const std::string& file, std::string& text, std::string& error) const;
   void finishOnMain();
   void problem(const std::string& what) { m_problems.push_back("[ AnimationBundle ] : \"" + m_folder + "\": " + what); }
   std::vector<std::string> namesOf(const char* key, const nlohmann::json& manifest);
 
   std::string m_folder;
+  std::filesystem::path m_canonicalFolder;
   std::weak_ptr<void> m_owner;
   AnimationBundle::OnLoaded m_onLoaded;
   AnimationBundle::OnError m_onError;

@@ -2,16 +2,40 @@
 
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/ImageLimits.h"
 #include "engine/assets/ImageScaler.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-bool readFile(const fs::path& file, std::vector<std::uint8_t>& bytes, std::string& error) {
+// JSON data files and atlas descriptions are small; anything larger is refused unread.
+constexpr std::uintmax_t MAX_JSON_BYTES = 4u << 20;
+
+std::uintmax_t byteLimitOf(AssetKind kind) {
+  return kind == AssetKind::Object || kind == AssetKind::Atlas ? MAX_JSON_BYTES : UINTMAX_MAX;
+}
+
+bool fitsByteLimit(std::uintmax_t size, std::uintmax_t maxBytes, std::string& error) {
+  if (size <= maxBytes) return true;
+  error = "it holds " + std::to_string(size) + " bytes, over its limit of " + std::to_string(maxBytes);
+  return false;
+}
+
+// Only regular files are read: a folder or a device in an asset's place is refused here.
+bool readFile(const fs::path& file, std::vector<std::uint8_t>& bytes, std::string& error,
+              std::uintmax_t maxBytes = UINTMAX_MAX) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) {
+    error = "\"" + file.string() + "\" is not a regular file";
+    return false;
+  }
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (!ec && !fitsByteLimit(size, maxBytes, error)) return false;
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot read \"" + file.string() + "\"";
@@ -28,6 +52,7 @@ bool readFile(const fs::path& file, std::vector<std::uint8_t>& bytes, std::strin
 // Decoded and converted here, so that the main thread only wraps the pixels. Only PNG and
 // JPEG: the image library would also try its other decoders (SVG, TGA, XPM ...) on any bytes.
 SurfaceHandle decodeImage(const std::vector<std::uint8_t>& bytes, std::string& error) {
+  if (!ImageLimits::headerFits(bytes.data(), bytes.size(), error)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (rw && !IMG_isPNG(rw) && !IMG_isJPG(rw)) {
     SDL_RWclose(rw);
@@ -37,6 +62,10 @@ SurfaceHandle decodeImage(const std::vector<std::uint8_t>& bytes, std::string& e
   SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!surface) {
     error = std::string("cannot decode image: ") + IMG_GetError();
+    return nullptr;
+  }
+  if (!ImageLimits::surfaceFits(surface, error)) {
+    SDL_FreeSurface(surface);
     return nullptr;
   }
   if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -103,6 +132,7 @@ DecodedAsset AssetDecoder::decodeBytes(AssetKind kind, const std::vector<std::ui
       prepareImage(out, settings);
       break;
     case AssetKind::Object: {
+      if (!fitsByteLimit(bytes.size(), MAX_JSON_BYTES, out.error)) break;
       auto value = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
       if (value.is_discarded()) out.error = "not valid JSON";
       else out.object = std::make_shared<nlohmann::json>(std::move(value));
@@ -125,7 +155,7 @@ DecodedAsset AssetDecoder::decodeFile(AssetKind kind, const fs::path& file, cons
                                       const DecodeSettings& settings) {
   DecodedAsset out;
   std::vector<std::uint8_t> bytes;
-  if (!readFile(file, bytes, out.error)) return out;
+  if (!readFile(file, bytes, out.error, byteLimitOf(kind))) return out;
   if (kind == AssetKind::Atlas) {
     decodeAtlas(file, root, bytes, settings, out);
     return out;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
 
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/WorkerPool.h"
@@ -34,7 +35,35 @@ void guarded(const F& callback, const char* what, Args&&... args) {
   }
 }
 
+// What a throw becomes: the item's error, so that it still ends in one result.
+std::string describeThrow(const char* what) {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return std::string(what) + " threw: " + e.what();
+  } catch (...) {
+    return std::string(what) + " threw";
+  }
+}
+
+std::mutex g_decodeFaultMutex;
+AssetStore::DecodeFault g_decodeFault;
+
+void runDecodeFault(const std::string& label) {
+  AssetStore::DecodeFault fault;
+  {
+    std::lock_guard lock(g_decodeFaultMutex);
+    fault = g_decodeFault;
+  }
+  if (fault) fault(label);
+}
+
 }  // namespace
+
+void AssetStore::setDecodeFaultForTests(DecodeFault fault) {
+  std::lock_guard lock(g_decodeFaultMutex);
+  g_decodeFault = std::move(fault);
+}
 
 // One loadQueue call: its items, its callbacks and its count. Shared by the tasks that
 // carry its items between threads; it lives on the main thread except for abandoned(),
@@ -90,18 +119,25 @@ void AssetStore::Batch::postError(const std::shared_ptr<Batch>& batch, Job job, 
 
 // Fetched bytes, or a local file when `fetched` is empty and the item has a file. The
 // batch handle moves on into the posted task, so the user's callbacks are never released
-// on a worker thread.
+// on a worker thread. A decoder that throws (std::bad_alloc included) fails its item: the
+// result is made before the job runs, so even then the item is posted.
 void AssetStore::Batch::decodeOnWorker(std::shared_ptr<Batch> batch, Job job, std::vector<std::uint8_t> fetched) {
-  WorkerPool::shared().submit(
-      [batch = std::move(batch), job = std::move(job), fetched = std::move(fetched)]() mutable {
-        auto decoded = std::make_shared<DecodedAsset>();
-        if (!batch->abandoned()) {
-          const QueuedItem& item = job.item;
-          *decoded = item.url.empty() ? AssetDecoder::decodeFile(item.kind, item.file, job.root, job.settings)
-                                      : AssetDecoder::decodeBytes(item.kind, fetched, item.label, job.settings);
-        }
-        post(std::move(batch), std::move(job), std::move(decoded));
-      });
+  auto decoded = std::make_shared<DecodedAsset>();
+  WorkerPool::shared().submit([batch = std::move(batch), job = std::move(job), fetched = std::move(fetched),
+                               decoded = std::move(decoded)]() mutable {
+    if (!batch->abandoned()) {
+      const QueuedItem& item = job.item;
+      try {
+        runDecodeFault(item.label);
+        *decoded = item.url.empty() ? AssetDecoder::decodeFile(item.kind, item.file, job.root, job.settings)
+                                    : AssetDecoder::decodeBytes(item.kind, fetched, item.label, job.settings);
+      } catch (...) {
+        *decoded = DecodedAsset{};
+        decoded->error = describeThrow("decoding");
+      }
+    }
+    post(std::move(batch), std::move(job), std::move(decoded));
+  });
 }
 
 void AssetStore::Batch::start(const std::shared_ptr<Batch>& batch) {
@@ -135,7 +171,13 @@ void AssetStore::Batch::deliver(const Job& job, DecodedAsset& decoded) {
   if (abandoned()) return;
   std::string error = decoded.error;
   // A nested store released meanwhile simply does not receive its item.
-  if (error.empty() && !job.targetAlive.expired()) error = job.target->add(job.item, decoded);
+  if (error.empty() && !job.targetAlive.expired()) {
+    try {
+      error = job.target->add(job.item, decoded);
+    } catch (...) {
+      error = describeThrow("registering");
+    }
+  }
   if (!error.empty()) {
     trace("[ AssetStore ] : \"" + job.item.label + "\": " + error);
     guarded(m_onError, "error", job.item.label, error);
@@ -214,17 +256,27 @@ void AssetStore::enqueue(const std::string& pathOrUrl) {
   queueFile(resolved, canonicalRoot);
 }
 
+void AssetStore::listFolder(const fs::path& folder, const fs::path& canonicalRoot,
+                            std::vector<std::pair<fs::path, bool>>& files) {
+  // Directory symlinks are not followed; file symlinks are resolved and checked by the caller.
+  // A folder that cannot be listed is a failed item of its own, and its siblings still load.
+  std::error_code ec;
+  std::vector<fs::path> folders;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code entryError;
+    const bool link = it->is_symlink(entryError);
+    if (!link && it->is_directory(entryError)) folders.push_back(it->path());
+    else if (it->is_regular_file(entryError) && AssetPath::kindOf(it->path().filename().string()) != AssetKind::None)
+      files.emplace_back(it->path(), link);
+  }
+  if (ec) queueRefused(labelOf(folder, canonicalRoot), "cannot list the folder: " + ec.message());
+  for (const fs::path& sub : folders) listFolder(sub, canonicalRoot, files);
+}
+
 void AssetStore::enqueueFolder(const fs::path& folder, const fs::path& canonicalRoot) {
   // The folder is canonical, so only entries that are symlinks can lead elsewhere.
   std::vector<std::pair<fs::path, bool>> files;  // path, is a symlink
-  std::error_code ec;
-  // Directory symlinks are not followed; file symlinks are resolved and checked below.
-  for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
-       !ec && it != end; it.increment(ec)) {
-    if (it->is_regular_file(ec) && AssetPath::kindOf(it->path().filename().string()) != AssetKind::None)
-      files.emplace_back(it->path(), it->is_symlink(ec));
-  }
-  if (ec) trace("[ AssetStore ] : cannot list \"" + folder.string() + "\": " + ec.message());
+  listFolder(folder, canonicalRoot, files);
   std::sort(files.begin(), files.end());
   // "<name>.png" beside "<name>.atlas.json" is that atlas's page, not a texture of its own.
   std::set<fs::path> pages;

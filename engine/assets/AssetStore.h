@@ -84,6 +84,11 @@ class AssetStore {
   // Drops the nested store of that name (also one only queued for nesting); with dispose
   // it is disposed too. What its textures and sounds still show stays valid.
   void removeStore(const std::string& name, bool dispose = true);
+  // Test seam: runs on the worker before each item is decoded, with the item's label; what
+  // it throws fails that item as a throwing decoder would. Empty turns it off.
+  using DecodeFault = std::function<void(const std::string& item)>;
+  static void setDecodeFaultForTests(DecodeFault fault);
+
   // Lets go of every item, the queue and the nested stores (which are not disposed).
   // Batches already running still deliver into the store.
   void purge();
@@ -104,6 +109,9 @@ class AssetStore {
   class Batch;
 
   void enqueueFolder(const std::filesystem::path& folder, const std::filesystem::path& canonicalRoot);
+  // Collects a folder's asset files (path, is a symlink) and queues what cannot be listed.
+  void listFolder(const std::filesystem::path& folder, const std::filesystem::path& canonicalRoot,
+                  std::vector<std::pair<std::filesystem::path, bool>>& files);
   void queueFile(const std::filesystem::path& file, const std::filesystem::path& canonicalRoot);
   void queueRefused(const std::string& label, const std::string& error);
   static std::string labelOf(const std::filesystem::path& file, const std::filesystem::path& canonicalRoot);

@@ -41,19 +41,29 @@ sf_count_t memTell(void* user) { return static_cast<MemoryFile*>(user)->position
 std::mutex g_openMutex;
 
 // Reads until the decoder stops rather than trusting the header's frame count: a truncated
-// or lying header must not make us allocate or read more than the bytes hold.
-std::vector<float> readAll(SNDFILE* sf, int channels) {
+// or lying header must not make us allocate or read more than the bytes hold. False once the
+// sound runs past maxFrames.
+bool readAll(SNDFILE* sf, int channels, sf_count_t maxFrames, std::vector<float>& raw) {
   constexpr sf_count_t CHUNK = 4096;
-  std::vector<float> raw;
   for (;;) {
+    if (static_cast<sf_count_t>(raw.size() / static_cast<std::size_t>(channels)) > maxFrames) return false;
     const std::size_t at = raw.size();
     raw.resize(at + static_cast<std::size_t>(CHUNK * channels));
     const sf_count_t got = sf_readf_float(sf, raw.data() + at, CHUNK);
     raw.resize(at + static_cast<std::size_t>((got > 0 ? got : 0) * channels));
     if (got < CHUNK) break;
   }
-  return raw;
+  return static_cast<sf_count_t>(raw.size() / static_cast<std::size_t>(channels)) <= maxFrames;
 }
+
+// Limits that keep a hostile header from sizing the decode or the resampled copy: rates a
+// sound is stored at or converted to, its length, and how many channels are read.
+constexpr int MIN_RATE = 8000;
+constexpr int MAX_RATE = 192000;
+constexpr int MAX_SECONDS = 10 * 60;
+constexpr int MAX_CHANNELS = 8;
+
+bool rateFits(int rate) { return rate >= MIN_RATE && rate <= MAX_RATE; }
 
 // The same scale both ways (sample() divides by 32768), so stored levels read back exactly
 // to within the 16-bit step; +1.0 is the one value that clips, to 32767.
@@ -90,7 +100,7 @@ std::vector<std::int16_t> resample(const std::vector<float>& raw, int channels, 
 }  // namespace
 
 std::shared_ptr<Sound> Sound::decode(const std::vector<std::uint8_t>& bytes, int rate, const std::string& nameForTrace) {
-  if (rate <= 0) {
+  if (!rateFits(rate)) {
     trace("[ Sound ] : cannot decode \"" + nameForTrace + "\" to a rate of " + std::to_string(rate));
     return nullptr;
   }
@@ -106,13 +116,24 @@ std::shared_ptr<Sound> Sound::decode(const std::vector<std::uint8_t>& bytes, int
       return nullptr;
     }
   }
-  if (info.channels <= 0 || info.samplerate <= 0) {
+  if (info.channels <= 0 || info.channels > MAX_CHANNELS || !rateFits(info.samplerate)) {
     sf_close(sf);
-    trace("[ Sound ] : \"" + nameForTrace + "\" has no channels or no rate");
+    trace("[ Sound ] : \"" + nameForTrace + "\" has " + std::to_string(info.channels) + " channel(s) at " +
+          std::to_string(info.samplerate) + " Hz; refused (1 to " + std::to_string(MAX_CHANNELS) + " channels, " +
+          std::to_string(MIN_RATE) + " to " + std::to_string(MAX_RATE) + " Hz)");
     return nullptr;
   }
-  const std::vector<float> raw = readAll(sf, info.channels);
+  const sf_count_t maxFrames = static_cast<sf_count_t>(info.samplerate) * MAX_SECONDS;
+  std::vector<float> raw;
+  // A header that does not know its length (SF_COUNT_MAX) is judged by what is read.
+  const bool lengthFits = info.frames == SF_COUNT_MAX || info.frames <= maxFrames;
+  const bool fits = lengthFits && readAll(sf, info.channels, maxFrames, raw);
   sf_close(sf);
+  if (!fits) {
+    trace("[ Sound ] : \"" + nameForTrace + "\" is longer than " + std::to_string(MAX_SECONDS / 60) +
+          " minutes; refused");
+    return nullptr;
+  }
   if (raw.empty()) {
     trace("[ Sound ] : \"" + nameForTrace + "\" holds no samples");
     return nullptr;

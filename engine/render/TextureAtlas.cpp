@@ -1,5 +1,7 @@
 #include "engine/render/TextureAtlas.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -7,6 +9,26 @@
 #include "engine/core/Trace.h"
 
 namespace engine {
+namespace {
+
+// A JSON whole number as 64 bits; -1 for anything else (absent, fractional, beyond 64 bits), which
+// every check below refuses. Converting 1e10 straight to int would be undefined.
+std::int64_t wholeNumber(const nlohmann::json& region, const char* key) {
+  const auto it = region.find(key);
+  if (it == region.end()) return -1;
+  if (it->is_number_unsigned()) {
+    const auto n = it->get<std::uint64_t>();
+    return n > static_cast<std::uint64_t>(INT64_MAX) ? -1 : static_cast<std::int64_t>(n);
+  }
+  if (it->is_number_integer()) return it->get<std::int64_t>();
+  if (it->is_number_float()) {
+    const double n = it->get<double>();
+    return std::isfinite(n) && n == std::floor(n) && std::fabs(n) < 1e15 ? static_cast<std::int64_t>(n) : -1;
+  }
+  return -1;
+}
+
+}  // namespace
 
 std::string TextureAtlas::pageFileOf(std::string_view json) {
   const auto doc = nlohmann::json::parse(json, nullptr, false);
@@ -30,13 +52,14 @@ std::shared_ptr<TextureAtlas> TextureAtlas::fromJson(std::string_view json, Text
       continue;
     }
     const std::string name = r["name"].get<std::string>();
-    auto number = [&r](const char* key) { return r.contains(key) && r[key].is_number() ? r[key].get<int>() : -1; };
-    const SDL_Rect rect{number("x"), number("y"), number("width"), number("height")};
-    if (rect.x < 0 || rect.y < 0 || rect.w <= 0 || rect.h <= 0 || rect.x + rect.w > pageRect.w ||
-        rect.y + rect.h > pageRect.h) {
+    // In 64 bits, so that no sum overflows; inside the page, every value fits an int.
+    const std::int64_t x = wholeNumber(r, "x"), y = wholeNumber(r, "y");
+    const std::int64_t w = wholeNumber(r, "width"), h = wholeNumber(r, "height");
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > pageRect.w || y + h > pageRect.h) {
       trace("[ TextureAtlas ] : \"" + nameForTrace + "\": region \"" + name + "\" lies outside the page");
       continue;
     }
+    const SDL_Rect rect{static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
     atlas->m_regions[name] = atlas->m_page->subTexture(rect);
   }
   return atlas;

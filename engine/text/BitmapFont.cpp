@@ -1,6 +1,7 @@
 #include "engine/text/BitmapFont.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,8 +28,14 @@ namespace {
 
 void traceFont(const std::string& what) { trace("[ BitmapFont ] : " + what); }
 
-// Reads a required integer attribute; false (with the reason) when absent or not a number.
-bool intAttribute(const XmlTag& tag, std::string_view key, int& out, std::string& error) {
+// Font numbers are page coordinates and metrics; bounded, so that no sum of them overflows.
+constexpr int MAX_METRIC = 1 << 16;
+constexpr int MAX_CODE_POINT = 0x10FFFF;
+
+// Reads a required integer attribute; false (with the reason) when absent, not a number or
+// outside min..max.
+bool intAttribute(const XmlTag& tag, std::string_view key, int& out, std::string& error, int min = -MAX_METRIC,
+                  int max = MAX_METRIC) {
   const std::string* value = tag.attribute(key);
   if (!value) {
     error = "<" + tag.name + "> without " + std::string(key);
@@ -42,12 +49,17 @@ bool intAttribute(const XmlTag& tag, std::string_view key, int& out, std::string
     error = "<" + tag.name + "> has " + std::string(key) + "=\"" + *value + "\", not a whole number";
     return false;
   }
+  if (out < min || out > max) {
+    error = "<" + tag.name + "> has " + std::string(key) + "=\"" + *value + "\", outside " + std::to_string(min) +
+            " to " + std::to_string(max);
+    return false;
+  }
   return true;
 }
 
 bool readGlyph(const XmlTag& tag, BitmapGlyph& g, std::string& error) {
   int id = 0;
-  if (!intAttribute(tag, "id", id, error) || !intAttribute(tag, "x", g.x, error) ||
+  if (!intAttribute(tag, "id", id, error, 0, MAX_CODE_POINT) || !intAttribute(tag, "x", g.x, error) ||
       !intAttribute(tag, "y", g.y, error) || !intAttribute(tag, "width", g.width, error) ||
       !intAttribute(tag, "height", g.height, error) || !intAttribute(tag, "xoffset", g.xOffset, error) ||
       !intAttribute(tag, "yoffset", g.yOffset, error) || !intAttribute(tag, "xadvance", g.xAdvance, error) ||
@@ -123,7 +135,8 @@ bool BitmapFont::parse(std::string_view xml, Description& d, std::string& error)
       d.glyphs.push_back(g);
     } else if (tag.name == "kerning") {
       int first = 0, second = 0, amount = 0;
-      if (!intAttribute(tag, "first", first, error) || !intAttribute(tag, "second", second, error) ||
+      if (!intAttribute(tag, "first", first, error, 0, MAX_CODE_POINT) ||
+          !intAttribute(tag, "second", second, error, 0, MAX_CODE_POINT) ||
           !intAttribute(tag, "amount", amount, error))
         return false;
       d.kernings.emplace_back(pairKey(static_cast<char32_t>(first), static_cast<char32_t>(second)), amount);
@@ -177,7 +190,7 @@ std::shared_ptr<BitmapFont> BitmapFont::build(Description&& d, std::vector<Textu
   for (BitmapGlyph g : d.glyphs) {
     const Texture& page = *pages[static_cast<std::size_t>(g.page)];
     const SDL_Rect& region = page.region();
-    if (g.x + g.width > region.w || g.y + g.height > region.h) {
+    if (std::int64_t{g.x} + g.width > region.w || std::int64_t{g.y} + g.height > region.h) {
       traceFont("\"" + nameForTrace + "\": character " + std::to_string(g.id) + " lies outside its page");
       return failed(d.name, rightToLeft);
     }

@@ -78,6 +78,9 @@ class Parser {
       skipSpace();
       std::string value;
       if (!readValue(value)) return false;
+      // The cap keeps the duplicate check below bounded, so a tag costs time linear in its length.
+      if (tag.attributes.size() >= XmlTagReader::MAX_ATTRIBUTES)
+        return fail("<" + tag.name + "> has more than " + std::to_string(XmlTagReader::MAX_ATTRIBUTES) + " attributes");
       if (tag.attribute(key)) return fail("attribute " + key + " given twice");
       tag.attributes.emplace_back(std::move(key), std::move(value));
     }

@@ -32,7 +32,7 @@ void GameLaunch::launch(int width, int height, bool rasterizes) {
   options.width = width;
   options.height = height;
   options.timeSource = m_clock;
-  options.installedDirectory = installedDirectory();
+  options.installedDirectory = m_installed.empty() ? installedDirectory() : m_installed;
   options.storageDirectory = m_storage.path();
   m_runtime = std::make_unique<engine::Runtime>(options);
   const std::string server = m_voiceServer.empty() ? "http://127.0.0.1:9/" : m_voiceServer;

@@ -8,6 +8,7 @@
 // the tests that tap screens (launchToMainMenu). Clicks that GameCore plays for the menu
 // buttons are collected in `clicks`.
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ class GameLaunch {
   // Without rasterizing, frames cost little wall time, so worker-thread loads span more frames:
   // only tests that wait on conditions, never on frame counts, should turn it off.
   void launch(int width, int height, bool rasterizes = true);
+  // Before launch: an installed tree of the test's own in place of the one the build generates.
+  void setInstalledDirectory(std::filesystem::path directory) { m_installed = std::move(directory); }
   // Before launch: the voice server's base address; the start-up check then probes it for real.
   void setVoiceServer(std::string baseAddress) { m_voiceServer = std::move(baseAddress); }
   // Launches and runs until the main menu is built and the overlay's first fade is over, with
@@ -116,6 +119,7 @@ class GameLaunch {
 
   TempFolder m_storage;
   std::string m_voiceServer;
+  std::filesystem::path m_installed;
   std::shared_ptr<engine::ManualTimeSource> m_clock = std::make_shared<engine::ManualTimeSource>(0);
   std::unique_ptr<engine::Runtime> m_runtime;
   std::unique_ptr<PellowinMobileAndroidRelease> m_entry;
