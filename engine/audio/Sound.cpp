@@ -97,24 +97,25 @@ std::vector<std::int16_t> resample(const std::vector<float>& raw, int channels, 
   return out;
 }
 
-}  // namespace
+sf_count_t maxFramesAt(int rate) { return static_cast<sf_count_t>(rate) * MAX_SECONDS; }
 
-std::shared_ptr<Sound> Sound::decode(const std::vector<std::uint8_t>& bytes, int rate, const std::string& nameForTrace) {
-  if (!rateFits(rate)) {
-    trace("[ Sound ] : cannot decode \"" + nameForTrace + "\" to a rate of " + std::to_string(rate));
-    return nullptr;
-  }
-  MemoryFile file{&bytes};
+void traceTooLong(const std::string& nameForTrace) {
+  trace("[ Sound ] : \"" + nameForTrace + "\" is longer than " + std::to_string(MAX_SECONDS / 60) + " minutes; refused");
+}
+
+// Opens the bytes and checks their header against the limits: null (traced) when refused,
+// so nothing is ever sized from a hostile header. A header that does not know its length
+// (SF_COUNT_MAX) is judged later by what is read.
+SNDFILE* openChecked(MemoryFile& file, SF_INFO& info, const std::string& nameForTrace) {
   SF_VIRTUAL_IO io{memLength, memSeek, memRead, memWrite, memTell};
-  SF_INFO info{};
   SNDFILE* sf = nullptr;
   {
     std::lock_guard lock(g_openMutex);
     sf = sf_open_virtual(&io, SFM_READ, &info, &file);
-    if (!sf) {
-      trace("[ Sound ] : cannot decode \"" + nameForTrace + "\": " + sf_strerror(nullptr));
-      return nullptr;
-    }
+  }
+  if (!sf) {
+    trace("[ Sound ] : cannot decode \"" + nameForTrace + "\": " + sf_strerror(nullptr));
+    return nullptr;
   }
   if (info.channels <= 0 || info.channels > MAX_CHANNELS || !rateFits(info.samplerate)) {
     sf_close(sf);
@@ -123,15 +124,30 @@ std::shared_ptr<Sound> Sound::decode(const std::vector<std::uint8_t>& bytes, int
           std::to_string(MIN_RATE) + " to " + std::to_string(MAX_RATE) + " Hz)");
     return nullptr;
   }
-  const sf_count_t maxFrames = static_cast<sf_count_t>(info.samplerate) * MAX_SECONDS;
+  if (info.frames != SF_COUNT_MAX && info.frames > maxFramesAt(info.samplerate)) {
+    sf_close(sf);
+    traceTooLong(nameForTrace);
+    return nullptr;
+  }
+  return sf;
+}
+
+}  // namespace
+
+std::shared_ptr<Sound> Sound::decode(const std::vector<std::uint8_t>& bytes, int rate, const std::string& nameForTrace) {
+  if (!rateFits(rate)) {
+    trace("[ Sound ] : cannot decode \"" + nameForTrace + "\" to a rate of " + std::to_string(rate));
+    return nullptr;
+  }
+  MemoryFile file{&bytes};
+  SF_INFO info{};
+  SNDFILE* sf = openChecked(file, info, nameForTrace);
+  if (!sf) return nullptr;
   std::vector<float> raw;
-  // A header that does not know its length (SF_COUNT_MAX) is judged by what is read.
-  const bool lengthFits = info.frames == SF_COUNT_MAX || info.frames <= maxFrames;
-  const bool fits = lengthFits && readAll(sf, info.channels, maxFrames, raw);
+  const bool fits = readAll(sf, info.channels, maxFramesAt(info.samplerate), raw);
   sf_close(sf);
   if (!fits) {
-    trace("[ Sound ] : \"" + nameForTrace + "\" is longer than " + std::to_string(MAX_SECONDS / 60) +
-          " minutes; refused");
+    traceTooLong(nameForTrace);
     return nullptr;
   }
   if (raw.empty()) {
@@ -143,18 +159,14 @@ std::shared_ptr<Sound> Sound::decode(const std::vector<std::uint8_t>& bytes, int
 }
 
 std::shared_ptr<Sound> Sound::measure(const std::vector<std::uint8_t>& bytes, int rate, const std::string& nameForTrace) {
-  if (rate <= 0) return decode(bytes, rate, nameForTrace);  // traces the same refusal
+  if (!rateFits(rate)) return decode(bytes, rate, nameForTrace);  // traces the same refusal
   MemoryFile file{&bytes};
-  SF_VIRTUAL_IO io{memLength, memSeek, memRead, memWrite, memTell};
   SF_INFO info{};
-  SNDFILE* sf = nullptr;
-  {
-    std::lock_guard lock(g_openMutex);
-    sf = sf_open_virtual(&io, SFM_READ, &info, &file);
-  }
-  if (sf) sf_close(sf);
+  SNDFILE* sf = openChecked(file, info, nameForTrace);
+  if (!sf) return nullptr;
+  sf_close(sf);
   // No header length (or none that can be right): decode once and keep only the length.
-  if (!sf || info.channels <= 0 || info.samplerate <= 0 || info.frames <= 0 || info.frames == SF_COUNT_MAX) {
+  if (info.frames <= 0 || info.frames == SF_COUNT_MAX) {
     const auto decoded = decode(bytes, rate, nameForTrace);
     return decoded ? silent(decoded->frames(), decoded->channels(), rate) : nullptr;
   }
