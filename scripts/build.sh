@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one configuration: build.sh [release|asan|fuzz] -> build/<config>
 # fuzz: the libFuzzer targets of tests/fuzz only, built with clang.
+# BUILD_JOBS limits the parallel compile jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 config=${1:-release}
@@ -11,4 +12,4 @@ case "$config" in
   *) echo "unknown configuration: $config" >&2; exit 2 ;;
 esac
 cmake -S . -B "build/$config" "${flags[@]}" >/dev/null
-cmake --build "build/$config" -j "$(nproc)"
+cmake --build "build/$config" -j "${BUILD_JOBS:-$(nproc)}"
