@@ -17,6 +17,9 @@ class AudioBackend {
   // Whether what is mixed reaches anyone: false for a backend that discards it, where sounds
   // need only their lengths, not their samples.
   virtual bool isHeard() const { return true; }
+  // Calls `then` with isHeard() on the main thread: at once where that is known, later (at a
+  // drain of the MainThreadQueue) where the device is still opening.
+  virtual void whenHeardIsKnown(std::function<void(bool heard)> then) { then(isHeard()); }
   // Begins asking for frames. Called once.
   virtual void start(Render render) = 0;
   // Stops asking; when it returns, render is not running and will not run again.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/BackgroundDeviceBackend.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/MainThreadQueue.h"
@@ -26,10 +27,10 @@ float clampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::open(int rate) {
-  std::string error;
-  if (auto device = SdlAudioBackend::open(rate, &error)) return std::make_unique<Mixer>(std::move(device));
-  trace("[ Audio ] : no audio device (" + error + "): the game runs silent");
-  return std::make_unique<Mixer>(std::make_unique<NullAudioBackend>(rate, true));
+  return std::make_unique<Mixer>(
+      std::make_unique<BackgroundDeviceBackend>(rate, [](int deviceRate, std::string* error) {
+        return std::unique_ptr<AudioBackend>(SdlAudioBackend::open(deviceRate, error));
+      }));
 }
 
 Mixer::Mixer(std::unique_ptr<AudioBackend> backend)

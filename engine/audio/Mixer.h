@@ -30,8 +30,9 @@ class Mixer {
   // A loop count that never runs out (the largest signed 32-bit number).
   static constexpr int LOOP_FOREVER = std::numeric_limits<std::int32_t>::max();
 
-  // The SDL audio device at `rate`; without one (no driver, no device), one trace and a
-  // silent mixer that still runs in real time, so sounds end and complete as they would.
+  // The SDL audio device at `rate`, opened in the background; without one (no driver, no
+  // device), one trace and a silent mixer that still runs in real time, so sounds end and
+  // complete as they would.
   static std::unique_ptr<Mixer> open(int rate = Sound::DEFAULT_RATE);
 
   // Starts the backend at once (a null backend stays silent until pulled).
@@ -42,7 +43,10 @@ class Mixer {
 
   int rate() const { return m_rate; }
   AudioBackend& backend() { return *m_backend; }
+  // Whether what is mixed reaches anyone; may wait for the device to open.
   bool isHeard() const { return m_backend->isHeard(); }
+  // The same, without waiting: `then` runs on the main thread once it is known.
+  void whenHeardIsKnown(std::function<void(bool heard)> then) { m_backend->whenHeardIsKnown(std::move(then)); }
 
   // Plays `sound` from `startMs` (cut to the frame at or below it; past the end, the first
   // pass is empty) to its end, `loops` times in all: 0 and 1 play once, n plays n passes,

@@ -84,15 +84,22 @@ std::shared_ptr<engine::AssetStore> AppBuilder::soundsAssets() {
   s().soundsAssets->enqueue(GameConfig::BASE_SOUNDS_PATH);
   // Sounds are looked up by name in the base sounds and then in the current language's voices.
   s().voiceAssets = std::make_shared<engine::AssetStore>(1.0f, s().appStoragePath);
-  // Without a device nobody hears the samples: the sounds keep only their lengths, so they
-  // are still found and end on time.
-  const engine::Mixer* mixer = SoundProcessor::mixer();
-  const bool heard = !mixer || mixer->isHeard();
-  s().soundsAssets->setDecodesSoundSamples(heard);
-  s().voiceAssets->setDecodesSoundSamples(heard);
   s().soundsAssets->enqueue(s().voiceAssets, GameConst::VOICE_ASSETS);
-  s().soundsAssets->loadQueue([] { traceLine(" BASE SOUNDS LOADED "); },
-                              [](const std::string&, const std::string&) { traceLine(" ERROR BASE SOUNDS NOT LOAD"); });
+  // Without a device nobody hears the samples: the sounds keep only their lengths, so they
+  // are still found and end on time. The device may still be opening: the sounds then start
+  // loading once it has, and the first screen does not wait for it.
+  auto load = [sounds = std::weak_ptr(s().soundsAssets), voices = std::weak_ptr(s().voiceAssets)](bool heard) {
+    const auto soundStore = sounds.lock();
+    if (!soundStore) return;
+    soundStore->setDecodesSoundSamples(heard);
+    if (const auto voiceStore = voices.lock()) voiceStore->setDecodesSoundSamples(heard);
+    soundStore->loadQueue([] { traceLine(" BASE SOUNDS LOADED "); },
+                          [](const std::string&, const std::string&) { traceLine(" ERROR BASE SOUNDS NOT LOAD"); });
+  };
+  if (engine::Mixer* mixer = SoundProcessor::mixer())
+    mixer->whenHeardIsKnown(std::move(load));
+  else
+    load(true);
   return s().soundsAssets;
 }
 

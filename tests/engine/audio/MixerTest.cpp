@@ -323,15 +323,16 @@ TEST(MixerOpen, WithoutADeviceItRunsSilentButOnTime) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   TraceCapture traces;
   auto mixer = Mixer::open();
+  // The device opens in the background: its outcome is known before the driver is restored.
+  ASSERT_NE(mixer, nullptr);
+  EXPECT_FALSE(mixer->isHeard());
   if (before) {
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   } else {
     unsetenv("SDL_AUDIODRIVER");
   }
-  ASSERT_NE(mixer, nullptr);
   EXPECT_EQ(traces.lines().size(), 1u);
   EXPECT_TRUE(traces.contains("runs silent"));
-  EXPECT_NE(dynamic_cast<NullAudioBackend*>(&mixer->backend()), nullptr);
 
   bool completed = false;
   const auto started = std::chrono::steady_clock::now();
