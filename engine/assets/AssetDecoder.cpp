@@ -51,7 +51,10 @@ bool readFile(const fs::path& file, std::vector<std::uint8_t>& bytes, std::strin
 
 // Decoded and converted here, so that the main thread only wraps the pixels. Only PNG and
 // JPEG: the image library would also try its other decoders (SVG, TGA, XPM ...) on any bytes.
-SurfaceHandle decodeImage(const std::vector<std::uint8_t>& bytes, std::string& error) {
+// `opaque`: the file has no alpha channel and no transparent colour, so every pixel is the
+// same premultiplied or not.
+SurfaceHandle decodeImage(const std::vector<std::uint8_t>& bytes, std::string& error, bool& opaque) {
+  opaque = false;
   if (!ImageLimits::headerFits(bytes.data(), bytes.size(), error)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (rw && !IMG_isPNG(rw) && !IMG_isJPG(rw)) {
@@ -68,6 +71,8 @@ SurfaceHandle decodeImage(const std::vector<std::uint8_t>& bytes, std::string& e
     SDL_FreeSurface(surface);
     return nullptr;
   }
+  opaque = surface->format->Amask == 0 && !SDL_ISPIXELFORMAT_INDEXED(surface->format->format) &&
+           !SDL_HasColorKey(surface);
   if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
@@ -83,15 +88,18 @@ SurfaceHandle decodeImage(const std::vector<std::uint8_t>& bytes, std::string& e
 // Shrinks the decoded picture to the pixels it is drawn at and leaves it in the wanted form:
 // each pixel is converted once, here on the worker, never again at upload. A picture that
 // cannot be shrunk keeps its full size.
-void prepareImage(DecodedAsset& out, const DecodeSettings& settings) {
+// An opaque picture is in either form already, so its pixels are never converted.
+void prepareImage(DecodedAsset& out, const DecodeSettings& settings, bool opaque) {
   SDL_Surface* image = out.surface.get();
   if (!image) return;
   out.imageSize = {image->w, image->h};
   const SDL_Point size = ImageScaler::storedSize(image->w, image->h, settings.imageScale);
-  out.form = PixelForm::Straight;
+  out.form = opaque ? settings.pixelForm : PixelForm::Straight;
   if (size.x != image->w || size.y != image->h) {
-    pixelForm::premultiply(image);  // the filter averages premultiplied colours
-    out.form = PixelForm::Premultiplied;
+    if (!opaque) {
+      pixelForm::premultiply(image);  // the filter averages premultiplied colours
+      out.form = PixelForm::Premultiplied;
+    }
     if (SurfaceHandle shrunk = ImageScaler::shrink(image, size.x, size.y)) out.surface = std::move(shrunk);
   }
   pixelForm::convert(out.surface.get(), out.form, settings.pixelForm);
@@ -115,8 +123,9 @@ void decodeAtlas(const fs::path& file, const fs::path& root, const std::vector<s
   if (page.empty()) return;
   std::vector<std::uint8_t> pageBytes;
   if (!readFile(page, pageBytes, out.error)) return;
-  out.surface = decodeImage(pageBytes, out.error);
-  prepareImage(out, settings);
+  bool opaque = false;
+  out.surface = decodeImage(pageBytes, out.error, opaque);
+  prepareImage(out, settings, opaque);
   if (out.surface) out.atlasPage = page;
   else out.error = "page \"" + page.filename().string() + "\": " + out.error;
 }
@@ -127,10 +136,12 @@ DecodedAsset AssetDecoder::decodeBytes(AssetKind kind, const std::vector<std::ui
                                        const DecodeSettings& settings) {
   DecodedAsset out;
   switch (kind) {
-    case AssetKind::Texture:
-      out.surface = decodeImage(bytes, out.error);
-      prepareImage(out, settings);
+    case AssetKind::Texture: {
+      bool opaque = false;
+      out.surface = decodeImage(bytes, out.error, opaque);
+      prepareImage(out, settings, opaque);
       break;
+    }
     case AssetKind::Object: {
       if (!fitsByteLimit(bytes.size(), MAX_JSON_BYTES, out.error)) break;
       auto value = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);

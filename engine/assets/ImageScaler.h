@@ -18,8 +18,9 @@ class ImageScaler {
   static SDL_Point storedSize(int width, int height, float scale);
   // A new RGBA32 surface of width x height from premultiplied RGBA32 pixels (the filter
   // averages premultiplied colours, so transparent pixels add no dark fringe); nullptr when
-  // pixman cannot make one. Safe on any thread.
-  static SurfaceHandle shrink(const SDL_Surface* premultiplied, int width, int height);
+  // pixman cannot make one. Safe on any thread. `bands` threads share the rows (0: by the
+  // picture's size); the pixels are the same for any number of bands.
+  static SurfaceHandle shrink(const SDL_Surface* premultiplied, int width, int height, int bands = 0);
 };
 
 }  // namespace engine

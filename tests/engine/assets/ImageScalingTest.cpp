@@ -3,7 +3,10 @@
 // CPU copy left after an upload.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/ImageScaler.h"
 #include "engine/display/Container.h"
 #include "engine/display/Image.h"
 #include "engine/render/Renderer.h"
@@ -211,4 +214,77 @@ TEST_F(ImageScalingTest, UploadedTexturesKeepNoCpuCopy) {
   renderer->renderFrame(scene, 0x000000);
   EXPECT_TRUE(engine::testing::near(engine::testing::pixelAt(*renderer, 120, 20), 0x0000FF));
   EXPECT_TRUE(engine::testing::near(engine::testing::pixelAt(*renderer, 10, 20), 0x00FF00));
+}
+
+// Big pictures are shrunk in bands of rows on several threads: any number of bands, even or
+// uneven, gives the very pixels of one pass, with no seam where two bands meet.
+TEST(ImageScalerBands, AnyNumberOfBandsGivesThePixelsOfOnePass) {
+  SurfaceHandle source(SDL_CreateRGBSurfaceWithFormat(0, 301, 203, 32, SDL_PIXELFORMAT_RGBA32));
+  ASSERT_TRUE(source);
+  auto* pixels = static_cast<std::uint8_t*>(source->pixels);
+  for (int y = 0; y < source->h; ++y)
+    for (int x = 0; x < source->w; ++x) {
+      std::uint8_t* p = pixels + y * source->pitch + x * 4;
+      const std::uint8_t alpha = static_cast<std::uint8_t>((x * 7 + y * 3) % 256);
+      p[0] = static_cast<std::uint8_t>(std::min<int>(alpha, (x * y) % 251));  // premultiplied: colour <= alpha
+      p[1] = static_cast<std::uint8_t>(std::min<int>(alpha, (x ^ y) & 0xFF));
+      p[2] = static_cast<std::uint8_t>(std::min<int>(alpha, y));
+      p[3] = alpha;
+    }
+  const SurfaceHandle onePass = ImageScaler::shrink(source.get(), 200, 135, 1);
+  ASSERT_TRUE(onePass);
+  auto bytesOf = [](const SDL_Surface* s) {
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+      bytes.insert(bytes.end(), row, row + s->w * 4);
+    }
+    return bytes;
+  };
+  for (const int bands : {2, 3, 4, 7, 0}) {
+    SCOPED_TRACE(bands);
+    const SurfaceHandle banded = ImageScaler::shrink(source.get(), 200, 135, bands);
+    ASSERT_TRUE(banded);
+    EXPECT_EQ(bytesOf(banded.get()), bytesOf(onePass.get()));
+  }
+}
+
+// A picture without an alpha channel skips both conversions; one whose palette holds a
+// transparent colour is not taken for opaque.
+TEST_F(ImageScalingTest, OnlyPicturesWithoutTransparencySkipPremultiplying) {
+  fs::create_directories(root());
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 96, 96, 24, SDL_PIXELFORMAT_RGB24);
+  SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 200, 0, 0));
+  ASSERT_EQ(IMG_SavePNG(rgb, file("opaque.png").c_str()), 0);
+  SDL_FreeSurface(rgb);
+  SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, 96, 96, 8, SDL_PIXELFORMAT_INDEX8);
+  const SDL_Color halfRed{255, 0, 0, 128};
+  SDL_SetPaletteColors(indexed->format->palette, &halfRed, 0, 1);
+  SDL_FillRect(indexed, nullptr, 0);
+  ASSERT_EQ(IMG_SavePNG(indexed, file("palette.png").c_str()), 0);
+  SDL_FreeSurface(indexed);
+
+  pixelForm::rendererMade(PixelForm::Premultiplied);
+  AssetStore store(1.5f, root());
+  store.enqueue("opaque.png");
+  store.enqueue("palette.png");
+  load(store);
+  pixelForm::rendererGone(PixelForm::Premultiplied);
+  struct Case {
+    const char* name;
+    int red;
+    int alpha;
+  };
+  for (const Case c : {Case{"opaque", 200, 255}, Case{"palette", 128, 128}}) {
+    SCOPED_TRACE(c.name);
+    const auto texture = store.getTexture(c.name);
+    ASSERT_TRUE(texture);
+    const auto& source = texture->source();
+    ASSERT_TRUE(source->surface());
+    EXPECT_EQ(source->form(), PixelForm::Premultiplied);
+    EXPECT_EQ(source->surface()->w, 64) << "shrunk";
+    const auto* p = static_cast<const Uint8*>(source->surface()->pixels) + source->surface()->pitch * 2 + 8;
+    EXPECT_NEAR(p[0], c.red, 1);
+    EXPECT_NEAR(p[3], c.alpha, 1);
+  }
 }
