@@ -5,8 +5,9 @@
 
 namespace engine {
 
-void AnimationBundle::load(const std::string& folder, std::weak_ptr<void> owner, OnLoaded onLoaded, OnError onError) {
-  BundleLoading::start(folder, std::move(owner), std::move(onLoaded), std::move(onError));
+void AnimationBundle::load(const std::string& folder, std::weak_ptr<void> owner, OnLoaded onLoaded, OnError onError,
+                           float pictureScale) {
+  BundleLoading::start(folder, pictureScale, std::move(owner), std::move(onLoaded), std::move(onError));
 }
 
 AnimationBundle::~AnimationBundle() { dispose(); }

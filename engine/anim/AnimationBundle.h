@@ -26,8 +26,10 @@ class AnimationBundle {
   // Loads the bundle in folder. Exactly one of the callbacks runs, on the main thread at a
   // later MainThreadQueue::drain, and only while owner (a liveness token, such as a display
   // object's lifeToken()) has not expired. Bad timelines and atlases are traced and left
-  // out; only a folder without a readable manifest fails.
-  static void load(const std::string& folder, std::weak_ptr<void> owner, OnLoaded onLoaded, OnError onError = {});
+  // out; only a folder without a readable manifest fails. Pages are drawn at `pictureScale`
+  // (design pixels per screen pixel) and keep only the pixels drawn, as the stores' pictures do.
+  static void load(const std::string& folder, std::weak_ptr<void> owner, OnLoaded onLoaded, OnError onError = {},
+                   float pictureScale = 1);
 
   ~AnimationBundle();
 

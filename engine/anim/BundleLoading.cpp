@@ -55,14 +55,17 @@ bool validName(const std::string& name) {
 
 }  // namespace
 
-void BundleLoading::start(std::string folder, std::weak_ptr<void> owner, AnimationBundle::OnLoaded onLoaded,
-                          AnimationBundle::OnError onError) {
+void BundleLoading::start(std::string folder, float pictureScale, std::weak_ptr<void> owner,
+                          AnimationBundle::OnLoaded onLoaded, AnimationBundle::OnError onError) {
   auto loading = std::make_shared<BundleLoading>();
   loading->m_folder = std::move(folder);
+  loading->m_pictureScale = pictureScale > 0 ? pictureScale : 1;
+  loading->m_pageSettings.imageScale = loading->m_pictureScale;
+  loading->m_pageSettings.pixelForm = pixelForm::preferred();
   loading->m_owner = std::move(owner);
   loading->m_onLoaded = std::move(onLoaded);
   loading->m_onError = std::move(onError);
-  IMG_Init(IMG_INIT_PNG);  // on this thread, so that the decoder never initialises itself concurrently
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // on this thread, so that the decoders never initialise themselves concurrently
   // An SDL thread, since SDL frees the per-thread error text of its own threads only. Detached:
   // the worker only reads files and decodes, then hands everything to the queue.
   auto* held = new std::shared_ptr<BundleLoading>(loading);
@@ -155,17 +158,10 @@ void BundleLoading::readOnWorker() {
       problem("atlas \"" + name + "\": page \"" + page + "\" refused: " + error + "; its regions are missing");
       continue;
     }
-    SDL_Surface* decoded = IMG_Load(pageFile.c_str());
-    if (!decoded) {
-      problem("atlas \"" + name + "\": cannot load page \"" + page + "\": " + IMG_GetError() +
+    atlas.page = AssetDecoder::decodeFile(AssetKind::Texture, pageFile, m_canonicalFolder, m_pageSettings);
+    if (!atlas.page.surface) {
+      problem("atlas \"" + name + "\": cannot load page \"" + page + "\": " + atlas.page.error +
               "; its regions are missing");
-      continue;
-    }
-    // Converted here, so the texture made on the main thread takes the pixels as they are.
-    atlas.page.reset(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0));
-    SDL_FreeSurface(decoded);
-    if (!atlas.page) {
-      problem("atlas \"" + name + "\": cannot convert page \"" + page + "\"; its regions are missing");
       continue;
     }
     m_atlasFiles.push_back(std::move(atlas));
@@ -195,7 +191,7 @@ void BundleLoading::finishOnMain() {
 
   auto bundle = std::shared_ptr<AnimationBundle>(new AnimationBundle(m_folder));
   for (AtlasFile& file : m_atlasFiles) {
-    TexturePtr page = Texture::fromSurface(file.page.release());
+    TexturePtr page = AssetDecoder::textureOf(file.page, m_pictureScale);
     auto atlas = TextureAtlas::fromJson(file.json, std::move(page), m_folder + "/" + file.name + ".atlas.json");
     for (const std::string& region : atlas->names()) {
       if (!bundle->m_regions.emplace(region, atlas->texture(region)).second)

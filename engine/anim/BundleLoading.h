@@ -2,7 +2,8 @@
 // The work behind AnimationBundle::load. The worker half reads the manifest, the atlas
 // descriptions and the timeline files, parses and checks the timelines and decodes the pages;
 // the main-thread half (posted to MainThreadQueue) makes the textures, checks every
-// timeline's regions and calls back. Problems found on the worker are traced on the main
+// timeline's regions and calls back. Pages decode as the stores' pictures do: PNG or JPEG
+// within the size limits, shrunk to the pixels they are drawn at. Problems found on the worker are traced on the main
 // thread, since trace sinks are not thread-safe. Every file read stays inside the bundle
 // folder, and a worker that throws fails the bundle, which still calls back.
 #include <SDL.h>
@@ -14,22 +15,20 @@
 #include <vector>
 
 #include "engine/anim/AnimationBundle.h"
+#include "engine/assets/AssetDecoder.h"
 
 namespace engine {
 
 class BundleLoading {
  public:
-  static void start(std::string folder, std::weak_ptr<void> owner, AnimationBundle::OnLoaded onLoaded,
-                    AnimationBundle::OnError onError);
+  static void start(std::string folder, float pictureScale, std::weak_ptr<void> owner,
+                    AnimationBundle::OnLoaded onLoaded, AnimationBundle::OnError onError);
 
  private:
-  struct FreeSurface {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-  };
   struct AtlasFile {
     std::string name;
     std::string json;
-    std::unique_ptr<SDL_Surface, FreeSurface> page;
+    DecodedAsset page;
   };
 
   static int runWorker(void* held);
@@ -40,6 +39,8 @@ class BundleLoading {
   std::vector<std::string> namesOf(const char* key, const nlohmann::json& manifest);
 
   std::string m_folder;
+  DecodeSettings m_pageSettings;
+  float m_pictureScale = 1;
   std::filesystem::path m_canonicalFolder;
   std::weak_ptr<void> m_owner;
   AnimationBundle::OnLoaded m_onLoaded;

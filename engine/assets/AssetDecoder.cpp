@@ -174,4 +174,9 @@ DecodedAsset AssetDecoder::decodeFile(AssetKind kind, const fs::path& file, cons
   return decodeBytes(kind, bytes, file.filename().string(), settings);
 }
 
+TexturePtr AssetDecoder::textureOf(DecodedAsset& decoded, float scale) {
+  auto source = std::make_shared<TextureSource>(decoded.surface.release(), decoded.form, decoded.imageSize);
+  return std::make_shared<Texture>(std::move(source), scale);
+}
+
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/assets/AssetPath.h"
 #include "engine/audio/Sound.h"
 #include "engine/render/PixelForm.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -51,6 +52,9 @@ class AssetDecoder {
   // Decodes bytes that came from elsewhere (a fetched URL). Atlases are not accepted.
   static DecodedAsset decodeBytes(AssetKind kind, const std::vector<std::uint8_t>& bytes, const std::string& name,
                                   const DecodeSettings& settings);
+  // On the main thread: the texture of decoded pixels (taken from `decoded`), which may be
+  // shrunk, measured as the picture they came from, in screen units at `scale`.
+  static TexturePtr textureOf(DecodedAsset& decoded, float scale);
 };
 
 }  // namespace engine

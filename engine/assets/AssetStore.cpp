@@ -16,12 +16,6 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-// The decoded pixels, which may be shrunk, measured as the picture they came from.
-TexturePtr textureOf(DecodedAsset& decoded, float scale) {
-  auto source = std::make_shared<TextureSource>(decoded.surface.release(), decoded.form, decoded.imageSize);
-  return std::make_shared<Texture>(std::move(source), scale);
-}
-
 // User callbacks never break a batch: a throw is traced and loading goes on.
 template <class F, class... Args>
 void guarded(const F& callback, const char* what, Args&&... args) {
@@ -361,12 +355,12 @@ std::string AssetStore::add(const QueuedItem& item, DecodedAsset& decoded) {
   switch (item.kind) {
     case AssetKind::Texture:
       if (m_atlasPages.contains(item.file)) return "";
-      m_textures[name] = textureOf(decoded, m_scale);
+      m_textures[name] = AssetDecoder::textureOf(decoded, m_scale);
       if (!item.file.empty()) m_looseTextureFiles[name] = item.file;
       else m_looseTextureFiles.erase(name);
       return "";
     case AssetKind::Atlas: {
-      auto atlas = TextureAtlas::fromJson(decoded.atlasJson, textureOf(decoded, m_scale), item.label);
+      auto atlas = TextureAtlas::fromJson(decoded.atlasJson, AssetDecoder::textureOf(decoded, m_scale), item.label);
       m_atlasPages.insert(decoded.atlasPage);
       std::erase_if(m_looseTextureFiles, [&](const auto& entry) {
         if (entry.second != decoded.atlasPage) return false;

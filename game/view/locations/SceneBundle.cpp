@@ -3,6 +3,7 @@
 #include "engine/assets/AssetPath.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Trace.h"
+#include "game/GameGlobs.h"
 #include "game/view/core/AppBuilder.h"
 
 namespace game {
@@ -30,7 +31,8 @@ void SceneBundle::load(const std::string& bundlePath, std::weak_ptr<void> owner,
       [bundlePath, onDone](const std::string& message) {
         traceFailure(bundlePath, message);
         if (onDone) onDone(nullptr);
-      });
+      },
+      static_cast<float>(GameGlobs::scale()));
 }
 
 }  // namespace game
