@@ -206,4 +206,36 @@ TEST(AnimationBundle, BadManifestEntriesAndAtlasesAreLeftOut) {
   DisposalQueue::flush();
 }
 
+// Pages decode as the stores' pictures: shrunk to the pixels drawn at the screen's scale, the
+// regions keeping their sizes in screen units, and anything but PNG or JPEG refused.
+TEST(AnimationBundle, PagesKeepThePixelsDrawnAndOnlyPngOrJpegDecodes) {
+  TempFolder dir;
+  BundleWriter writer(dir.path());
+  writer.addAtlas("parts", {{"body", 120, 60, 0xFF0000FF}, {"eye", 48, 48, 0x0000FFFF}});
+  writer.addFile("bitmap.atlas.json",
+                 R"({"image": "bitmap.png", "regions": [{"name": "leg", "x": 0, "y": 0, "width": 4, "height": 4}]})");
+  writer.listAtlas("bitmap");
+  SDL_Surface* bitmap = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_EQ(SDL_SaveBMP(bitmap, (dir.path() / "bitmap.png").c_str()), 0);
+  SDL_FreeSurface(bitmap);
+  writer.addTimeline("pose", BundleWriter::timeline(10, {{"body"}, {"eye"}}, {{{0, 0, 0, 1, 1, 0, 1}, {1, 0, 0, 1, 1, 0, 1}}}));
+  writer.writeManifest();
+
+  TraceCapture traces;
+  const LoadOutcome outcome = loadAndWait(dir.path(), 1.5f);
+  ASSERT_TRUE(outcome.bundle) << outcome.error;
+  EXPECT_EQ(countLines(traces.lines(), {dir.path(), "atlas \"bitmap\"", "neither PNG nor JPEG"}), 1);
+  auto clip = outcome.bundle->createClip("pose");
+  ASSERT_TRUE(clip);
+  ASSERT_EQ(clip->numChildren(), 2);
+  const auto& body = dynamic_cast<Image*>(clip->childAt(0))->texture();
+  EXPECT_FLOAT_EQ(body->width(), 80);
+  EXPECT_FLOAT_EQ(body->height(), 40);
+  const SDL_Surface* page = body->source()->surface();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->w, 112) << "168 pixels drawn at 1.5";
+  EXPECT_EQ(page->h, 40);
+  DisposalQueue::flush();
+}
+
 }  // namespace

@@ -94,7 +94,7 @@ void writeSmallBundle(const std::string& folder) {
   writer.writeManifest();
 }
 
-LoadOutcome loadAndWait(const std::string& folder) {
+LoadOutcome loadAndWait(const std::string& folder, float pictureScale) {
   LoadOutcome outcome;
   auto owner = std::make_shared<int>(0);
   AnimationBundle::load(
@@ -106,7 +106,8 @@ LoadOutcome loadAndWait(const std::string& folder) {
       [&outcome](const std::string& error) {
         outcome.error = error;
         ++outcome.calls;
-      });
+      },
+      pictureScale);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (outcome.calls == 0 && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
