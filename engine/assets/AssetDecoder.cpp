@@ -35,13 +35,21 @@ bool readFile(const fs::path& file, std::vector<std::uint8_t>& bytes, std::strin
     return false;
   }
   const std::uintmax_t size = fs::file_size(file, ec);
-  if (!ec && !fitsByteLimit(size, maxBytes, error)) return false;
+  if (ec) {
+    error = "cannot read \"" + file.string() + "\": " + ec.message();
+    return false;
+  }
+  if (!fitsByteLimit(size, maxBytes, error)) return false;
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot read \"" + file.string() + "\"";
     return false;
   }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // In one read of the size found: byte by byte, reading cost more than decoding. A file that
+  // grew since is read up to that size, so the limit holds.
+  bytes.resize(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
   if (in.bad()) {
     error = "cannot read \"" + file.string() + "\"";
     return false;
