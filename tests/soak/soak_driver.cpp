@@ -50,8 +50,20 @@ int main(int argc, char** argv) {
   std::printf("[soak] screens visited:\n");
   for (const std::string& key : driver.tally().keys())
     std::printf("[soak]   %-28s %ld\n", key.c_str(), driver.tally().visits(key));
-  std::printf("[soak] VmRSS after the first play-through %ld kB, at the end %ld kB\n",
-              result.residentKbAfterFirstPlayThrough, result.residentKbAtEnd);
+  std::printf("[soak] touches %ld, frames %ld, play-throughs %ld, screens reached %d of %zu\n", result.touches,
+              result.frames, result.playThroughs, driver.tally().reached(), driver.tally().keys().size());
+  const auto ratio = [&](long kb) {
+    return static_cast<double>(kb) / static_cast<double>(result.residentKbAtFirstPlayThrough);
+  };
+  if (result.residentKbAtFirstPlayThrough > 0 && result.maxResidentKbAtLaterEnds > 0)
+    std::printf("[soak] VmRSS at the first play-through's end %ld kB, most at a later end %ld kB (ratio %.3f),"
+                " most at any later sample %ld kB (ratio %.3f), at the end %ld kB\n",
+                result.residentKbAtFirstPlayThrough, result.maxResidentKbAtLaterEnds,
+                ratio(result.maxResidentKbAtLaterEnds), result.maxResidentKbAfterFirst,
+                ratio(result.maxResidentKbAfterFirst), result.residentKbAtEnd);
+  else
+    std::printf("[soak] VmRSS at the first play-through's end %ld kB (0: none ended), no later end; at the end %ld kB\n",
+                result.residentKbAtFirstPlayThrough, result.residentKbAtEnd);
   std::printf("[soak] fault traces (count, text):\n");
   for (const auto& [text, count] : driver.traces().faults()) std::printf("[soak]   %6ld  %s\n", count, text.c_str());
 
