@@ -21,6 +21,9 @@ class BundleLoading {
  public:
   static void start(std::string folder, std::weak_ptr<void> owner, AnimationBundle::OnLoaded onLoaded,
                     AnimationBundle::OnError onError);
+  // Loads whose worker has not yet posted its result: a driver that steps frames by hand waits
+  // for none to be left, so that a result always reaches the same frame.
+  static int readsUnderWay();
 
  private:
   struct FreeSurface {

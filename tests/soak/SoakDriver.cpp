@@ -8,7 +8,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 
+#include "engine/anim/BundleLoading.h"
 #include "engine/assets/WorkerPool.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/rating/UrlOpener.h"
@@ -24,6 +26,7 @@
 #include "game/core/controllers/LocationsDataController.h"
 #include "game/core/controllers/VersionsDataController.h"
 #include "game/model/screens/ScreenModel.h"
+#include "game/tools/MathMethods.h"
 #include "game/utils/Design.h"
 #include "tests/soak/Steering.h"
 #include "tests/soak/TouchTargets.h"
@@ -47,6 +50,9 @@ constexpr double TARGET_SHARE = 0.2;
 // it is drawn again: leaving is soaked too, but seldom enough that play-throughs end.
 constexpr double RETREAT_KEPT = 0.05;
 constexpr int REDRAWS = 8;
+// Sets the game's random stream apart from the driver's: a change in how often the game draws
+// leaves the touches of a seed as they were.
+constexpr std::uint64_t GAME_STREAM = 0x9e3779b97f4a7c15ULL;
 // How often a child waits for a scene's animal to finish acting before tapping again, and how long at most.
 constexpr double WAITS_FOR_ANIMAL = 0.7;
 constexpr int ANIMAL_WAIT_MS = 4000;
@@ -68,9 +74,13 @@ bool isShown(game::support::GameLaunch& game, const std::string& key) {
 
 }  // namespace
 
-SoakDriver::SoakDriver(SoakOptions options) : m_options(options), m_random(options.seed) {}
+SoakDriver::SoakDriver(SoakOptions options)
+    : m_options(options), m_random(options.seed), m_gameRandom(options.seed ^ GAME_STREAM) {}
 
-SoakDriver::~SoakDriver() { m_game.shutDown(); }
+SoakDriver::~SoakDriver() {
+  m_game.shutDown();
+  game::RandomSource::reset();
+}
 
 long SoakDriver::residentKb() {
   std::ifstream status("/proc/self/status");
@@ -82,6 +92,8 @@ long SoakDriver::residentKb() {
 
 void SoakDriver::launch() {
   m_game.beforeStartUp = [this] {
+    // The game's own chances (compliments, hints, voices) come from the seed too.
+    game::RandomSource::set([this] { return std::uniform_real_distribution<double>(0, 1)(m_gameRandom); });
     // The rating record's clock runs with game time, a second for each millisecond, so a
     // "later" comes due again within a long run.
     game::AppRatingController::setService(game::AppRatingController::makeLocalService(
@@ -102,7 +114,10 @@ void SoakDriver::launch() {
       if (!alive.expired()) answer(online);
     });
   };
-  m_result.launched = m_game.runUntil([&] { return m_game.viewsBuilt(); }, m_game.loadFrameCap());
+  // In the driver's own frames, which wait for the file jobs: the start-up takes the same game
+  // time at every run of a seed.
+  for (int n = 0; n < m_game.loadFrameCap() && !m_game.viewsBuilt(); ++n) frame();
+  m_result.launched = m_game.viewsBuilt();
 }
 
 SoakResult SoakDriver::run() {
@@ -329,9 +344,12 @@ void SoakDriver::frame(int milliseconds) {
     sampleResident(true);
     report("play-through end");
   }
-  // Every file job started in this frame has posted its result before the next one, so a
-  // seed plays the same screens, loads and touches again whatever the machine's load.
+  // Every file job started in this frame has posted its result before the next one. Scene
+  // bundles read on threads of their own; waiting for them too replays a seed exactly, but
+  // spends the reading's wall time outside the frames.
   engine::WorkerPool::shared().waitIdle();
+  if (m_options.waitForBundles)
+    while (engine::BundleLoading::readsUnderWay() > 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
 }
 
 void SoakDriver::sampleResident(bool atPlayThroughEnd) {

@@ -30,6 +30,8 @@ struct SoakOptions {
   long reportEvery = 5000;
   int width = 960;
   int height = 540;
+  // Each frame waits for the scene bundles being read: the same seed then plays the same run.
+  bool waitForBundles = false;
 };
 
 struct SoakResult {
@@ -91,7 +93,8 @@ class SoakDriver {
   int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
 
   SoakOptions m_options;
-  std::mt19937_64 m_random;
+  std::mt19937_64 m_random;      // the driver's touches and waits
+  std::mt19937_64 m_gameRandom;  // the game's chances
   FaultTraces m_traces;  // before the game: it hears every line
   game::support::GameLaunch m_game;
   ScreenTally m_tally;

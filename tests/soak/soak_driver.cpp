@@ -1,4 +1,6 @@
-// The soak driver: soak_driver [--seed N] [--touches N] [--report-every N]
+// The soak driver: soak_driver [--seed N] [--touches N] [--report-every N] [--expect-every-screen]
+// [--replayable] (each frame waits for the scene bundles being read, so a seed plays the same run
+// again: slower in wall time; for reproducing what a seed found)
 // Prints progress lines, then the screens visited and the fault traces heard. Exits 1 when
 // the game did not start, an exception reached a callback boundary, or (with
 // --expect-every-screen) a screen was never reached; 2 on bad arguments.
@@ -16,6 +18,10 @@ bool parse(int argc, char** argv, soak::SoakOptions& options, bool& expectEveryS
     const std::string flag = argv[i];
     if (flag == "--expect-every-screen") {
       expectEveryScreen = true;
+      continue;
+    }
+    if (flag == "--replayable") {
+      options.waitForBundles = true;
       continue;
     }
     if (i + 1 >= argc) return false;
@@ -36,7 +42,7 @@ int main(int argc, char** argv) {
   soak::SoakOptions options;
   bool expectEveryScreen = false;
   if (!parse(argc, argv, options, expectEveryScreen)) {
-    std::fprintf(stderr, "usage: soak_driver [--seed N] [--touches N] [--report-every N] [--expect-every-screen]\n");
+    std::fprintf(stderr, "usage: soak_driver [--seed N] [--touches N] [--report-every N] [--expect-every-screen] [--replayable]\n");
     return 2;
   }
   std::printf("[soak] seed %llu, %ld touches\n", static_cast<unsigned long long>(options.seed), options.touches);
