@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -53,7 +54,11 @@ bool validName(const std::string& name) {
   });
 }
 
+std::atomic<int> g_readsUnderWay{0};
+
 }  // namespace
+
+int BundleLoading::readsUnderWay() { return g_readsUnderWay.load(); }
 
 void BundleLoading::start(std::string folder, float pictureScale, std::weak_ptr<void> owner,
                           AnimationBundle::OnLoaded onLoaded, AnimationBundle::OnError onError) {
@@ -69,8 +74,10 @@ void BundleLoading::start(std::string folder, float pictureScale, std::weak_ptr<
   // An SDL thread, since SDL frees the per-thread error text of its own threads only. Detached:
   // the worker only reads files and decodes, then hands everything to the queue.
   auto* held = new std::shared_ptr<BundleLoading>(loading);
+  ++g_readsUnderWay;
   SDL_Thread* thread = SDL_CreateThread(&BundleLoading::runWorker, "bundle loader", held);
   if (!thread) {
+    --g_readsUnderWay;
     delete held;
     loading->m_failure = std::string("cannot start a loader thread: ") + SDL_GetError();
     MainThreadQueue::post([loading] { loading->finishOnMain(); });  // still at a later drain
@@ -91,6 +98,7 @@ int BundleLoading::runWorker(void* held) {
     loading->m_failure = "reading threw";
   }
   MainThreadQueue::post([loading] { loading->finishOnMain(); });
+  --g_readsUnderWay;
   return 0;
 }
 

@@ -23,6 +23,9 @@ class BundleLoading {
  public:
   static void start(std::string folder, float pictureScale, std::weak_ptr<void> owner,
                     AnimationBundle::OnLoaded onLoaded, AnimationBundle::OnError onError);
+  // Loads whose worker has not yet posted its result: a driver that steps frames by hand waits
+  // for none to be left, so that a result always reaches the same frame.
+  static int readsUnderWay();
 
  private:
   struct AtlasFile {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -9,10 +10,13 @@
 #include <string>
 #include <thread>
 
+#include "engine/anim/BundleLoading.h"
+#include "engine/assets/WorkerPool.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/rating/UrlOpener.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Runtime.h"
+#include "game/GameConst.h"
 #include "game/GameGlobs.h"
 #include "game/assets/AnimalData.h"
 #include "game/configs/AnimalTable.h"
@@ -22,7 +26,9 @@
 #include "game/core/controllers/LocationsDataController.h"
 #include "game/core/controllers/VersionsDataController.h"
 #include "game/model/screens/ScreenModel.h"
+#include "game/tools/MathMethods.h"
 #include "game/utils/Design.h"
+#include "tests/soak/Steering.h"
 #include "tests/soak/TouchTargets.h"
 
 namespace soak {
@@ -32,9 +38,24 @@ namespace {
 // prompts brings up the localization notice.
 constexpr const char* LANGUAGES_WITHOUT_VOICES[] = {"ru", "ja"};
 
-// Every spot a scene's data may name.
-constexpr const char* SPOT_TYPES[] = {"wake", "animal", "food", "secondFood", "thirdFood", "fourthFood",
-                                      "care", "play", "secondAnimal", "thirdAnimal", "walk"};
+// Shares of the aimed taps. A scene is won only through its steps, in their order, and the
+// map moves on only through an animal still asleep: most taps go there, so play-throughs end.
+constexpr double HINT_SHARE = 0.3;
+constexpr double NEXT_SHARE = 0.3;
+constexpr double FORWARD_SHARE = 0.2;
+constexpr double SCENE_SPOT_SHARE = 0.15;
+constexpr double SPOT_SHARE = 0.25;
+constexpr double TARGET_SHARE = 0.2;
+// A touch that would land on a back button of the map or a scene stays there this often, else
+// it is drawn again: leaving is soaked too, but seldom enough that play-throughs end.
+constexpr double RETREAT_KEPT = 0.05;
+constexpr int REDRAWS = 8;
+// Sets the game's random stream apart from the driver's: a change in how often the game draws
+// leaves the touches of a seed as they were.
+constexpr std::uint64_t GAME_STREAM = 0x9e3779b97f4a7c15ULL;
+// How often a child waits for a scene's animal to finish acting before tapping again, and how long at most.
+constexpr double WAITS_FOR_ANIMAL = 0.7;
+constexpr int ANIMAL_WAIT_MS = 4000;
 
 // "rate" opens nothing during a soak.
 struct NoUrlOpener : engine::UrlOpener {
@@ -53,9 +74,13 @@ bool isShown(game::support::GameLaunch& game, const std::string& key) {
 
 }  // namespace
 
-SoakDriver::SoakDriver(SoakOptions options) : m_options(options), m_random(options.seed) {}
+SoakDriver::SoakDriver(SoakOptions options)
+    : m_options(options), m_random(options.seed), m_gameRandom(options.seed ^ GAME_STREAM) {}
 
-SoakDriver::~SoakDriver() { m_game.shutDown(); }
+SoakDriver::~SoakDriver() {
+  m_game.shutDown();
+  game::RandomSource::reset();
+}
 
 long SoakDriver::residentKb() {
   std::ifstream status("/proc/self/status");
@@ -67,6 +92,8 @@ long SoakDriver::residentKb() {
 
 void SoakDriver::launch() {
   m_game.beforeStartUp = [this] {
+    // The game's own chances (compliments, hints, voices) come from the seed too.
+    game::RandomSource::set([this] { return std::uniform_real_distribution<double>(0, 1)(m_gameRandom); });
     // The rating record's clock runs with game time, a second for each millisecond, so a
     // "later" comes due again within a long run.
     game::AppRatingController::setService(game::AppRatingController::makeLocalService(
@@ -87,7 +114,10 @@ void SoakDriver::launch() {
       if (!alive.expired()) answer(online);
     });
   };
-  m_result.launched = m_game.runUntil([&] { return m_game.viewsBuilt(); }, m_game.loadFrameCap());
+  // In the driver's own frames, which wait for the file jobs: the start-up takes the same game
+  // time at every run of a seed.
+  for (int n = 0; n < m_game.loadFrameCap() && !m_game.viewsBuilt(); ++n) frame();
+  m_result.launched = m_game.viewsBuilt();
 }
 
 SoakResult SoakDriver::run() {
@@ -98,10 +128,12 @@ SoakResult SoakDriver::run() {
   while (m_result.touches < m_options.touches) {
     act();
     if (m_options.reportEvery > 0 && m_result.touches >= nextReport) {
+      sampleResident(false);
       report("progress");
       nextReport += m_options.reportEvery;
     }
   }
+  sampleResident(false);
   m_result.residentKbAtEnd = residentKb();
   m_result.exceptionTraces = m_traces.exceptions();
   report("end");
@@ -130,7 +162,8 @@ void SoakDriver::tap() {
 
 void SoakDriver::drag() {
   const int id = m_nextFinger++;
-  engine::Point at = chance(0.5) ? aimedPoint() : randomPoint();
+  const Steering steer = steering();
+  engine::Point at = chance(0.5) ? aimedPoint() : freePoint(steer);
   finger(SDL_FINGERDOWN, id, at);
   frame();
   const float reach = static_cast<float>(m_options.width) / 6;
@@ -138,6 +171,11 @@ void SoakDriver::drag() {
     at.x += std::uniform_real_distribution<float>(-reach, reach)(m_random);
     at.y += std::uniform_real_distribution<float>(-reach, reach)(m_random);
     finger(SDL_FINGERMOTION, id, at);  // may leave the drawing area
+    frame();
+  }
+  if (steer.isRetreat(at) && !chance(RETREAT_KEPT)) {
+    at = freePoint(steer);
+    finger(SDL_FINGERMOTION, id, at);
     frame();
   }
   finger(SDL_FINGERUP, id, at);
@@ -176,7 +214,7 @@ void SoakDriver::pauseAndResume() {
     const int id = m_nextFinger++;
     finger(SDL_FINGERDOWN, id, aimedPoint());
     frame();
-    finger(SDL_FINGERUP, id, randomPoint());
+    finger(SDL_FINGERUP, id, freePoint(steering()));
     ++m_result.touches;
   }
   for (int away = between(1, 40); away > 0; --away) frame(50);
@@ -188,9 +226,12 @@ void SoakDriver::pauseAndResume() {
 void SoakDriver::idle() {
   const double roll = std::uniform_real_distribution<double>(0, 1)(m_random);
   if (roll < 0.80) {
-    // A scene takes no taps while its animal acts: a child waits for it there.
+    // A scene takes no taps while its animal acts: a child mostly waits for it there.
     const int least = isSceneShown() ? 8 : 0;
     for (int n = between(least, least + 3); n > 0; --n) frame();
+    if (chance(WAITS_FOR_ANIMAL))
+      for (int waited = 0; waited < ANIMAL_WAIT_MS && steering().isSceneBusy; waited += game::support::GameLaunch::FRAME_MS)
+        frame();
   } else if (roll < 0.97) {
     for (int n = between(5, 60); n > 0; --n) frame();
   } else {
@@ -199,17 +240,42 @@ void SoakDriver::idle() {
   }
 }
 
+Steering SoakDriver::steering() {
+  engine::Engine* engine = m_game.runtime().engine();
+  return engine ? steeringOf(m_game, engine->stage()) : Steering{};
+}
+
 engine::Point SoakDriver::aimedPoint() {
+  const Steering steer = steering();
+  return awayFromRetreat(steer, [&] { return drawAimed(steer); });
+}
+
+engine::Point SoakDriver::freePoint(const Steering& steer) {
+  return awayFromRetreat(steer, [&] { return randomPoint(); });
+}
+
+template <class Draw>
+engine::Point SoakDriver::awayFromRetreat(const Steering& steer, Draw draw) {
+  engine::Point at = draw();
+  for (int again = 0; again < REDRAWS && steer.isRetreat(at) && !chance(RETREAT_KEPT); ++again) at = draw();
+  return at;
+}
+
+engine::Point SoakDriver::drawAimed(const Steering& steer) {
+  const auto pick = [this](const std::vector<engine::Point>& points) {
+    return points[static_cast<std::size_t>(between(0, static_cast<int>(points.size()) - 1))];
+  };
   const double roll = std::uniform_real_distribution<double>(0, 1)(m_random);
+  double edge = 0;
+  if (steer.hint && roll < (edge += HINT_SHARE)) return *steer.hint;
+  if (!steer.next.empty() && roll < (edge += NEXT_SHARE)) return pick(steer.next);
+  if (!steer.forward.empty() && roll < (edge += FORWARD_SHARE)) return pick(steer.forward);
   const std::vector<engine::Point> spots = dataSpots();
-  // A scene is won only through its spots, in their order: most taps there go to the spots.
-  const double spotShare = isSceneShown() ? 0.6 : 0.25;
-  if (roll < spotShare && !spots.empty())
-    return spots[static_cast<std::size_t>(between(0, static_cast<int>(spots.size()) - 1))];
-  if (roll < spotShare + 0.25) {
+  if (!spots.empty() && roll < (edge += isSceneShown() ? SCENE_SPOT_SHARE : SPOT_SHARE)) return pick(spots);
+  if (roll < (edge += TARGET_SHARE)) {
     if (engine::Engine* engine = m_game.runtime().engine()) {
       const std::vector<engine::Point> targets = touchTargets(engine->stage());
-      if (!targets.empty()) return targets[static_cast<std::size_t>(between(0, static_cast<int>(targets.size()) - 1))];
+      if (!targets.empty()) return pick(targets);
     }
   }
   return randomPoint();
@@ -231,7 +297,7 @@ std::vector<engine::Point> SoakDriver::dataSpots() {
   for (const game::AnimalRow& row : game::AnimalTable::rows()) {
     if (!isShown(m_game, row.names.modelKey)) continue;
     if (const game::AnimalDataPtr data = game::AnimalData::of(row.names.dataName))
-      for (const char* type : SPOT_TYPES)
+      for (const std::string& type : stepTypes())
         if (const game::HelpSpotPtr spot = data->helpSpot(type)) spots.push_back(game::design(spot->x, spot->y));
     return spots;
   }
@@ -272,14 +338,29 @@ void SoakDriver::frame(int milliseconds) {
   m_game.runtime().runFrames(1, static_cast<std::uint64_t>(milliseconds));
   ++m_result.frames;
   m_tally.observe(m_game);
-  if (m_result.residentKbAfterFirstPlayThrough == 0 && m_tally.visits("finalGameScreen") > 0) {
-    m_result.residentKbAfterFirstPlayThrough = residentKb();
-    report("first play-through");
+  const long ends = m_tally.visits(game::GameConst::FINAL_GAME_SCREEN);
+  if (ends > m_result.playThroughs) {
+    m_result.playThroughs = ends;
+    sampleResident(true);
+    report("play-through end");
   }
-  m_result.playThroughs = m_tally.visits("finalGameScreen");
-  // Loads run on worker threads: give them their turn while the overlay covers the stage.
-  if (game::GameGlobs::isAllTouchEventsDisabled() || !m_game.isOverlayGone())
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  // Every file job started in this frame has posted its result before the next one. Scene
+  // bundles read on threads of their own; waiting for them too replays a seed exactly, but
+  // spends the reading's wall time outside the frames.
+  engine::WorkerPool::shared().waitIdle();
+  if (m_options.waitForBundles)
+    while (engine::BundleLoading::readsUnderWay() > 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+
+void SoakDriver::sampleResident(bool atPlayThroughEnd) {
+  if (m_result.playThroughs == 0) return;
+  const long kb = residentKb();
+  if (m_result.residentKbAtFirstPlayThrough == 0) {
+    m_result.residentKbAtFirstPlayThrough = kb;
+    return;
+  }
+  if (atPlayThroughEnd) m_result.maxResidentKbAtLaterEnds = std::max(m_result.maxResidentKbAtLaterEnds, kb);
+  m_result.maxResidentKbAfterFirst = std::max(m_result.maxResidentKbAfterFirst, kb);
 }
 
 void SoakDriver::report(const char* label) {

@@ -1,4 +1,6 @@
-// The soak driver: soak_driver [--seed N] [--touches N] [--report-every N]
+// The soak driver: soak_driver [--seed N] [--touches N] [--report-every N] [--expect-every-screen]
+// [--replayable] (each frame waits for the scene bundles being read, so a seed plays the same run
+// again: slower in wall time; for reproducing what a seed found)
 // Prints progress lines, then the screens visited and the fault traces heard. Exits 1 when
 // the game did not start, an exception reached a callback boundary, or (with
 // --expect-every-screen) a screen was never reached; 2 on bad arguments.
@@ -16,6 +18,10 @@ bool parse(int argc, char** argv, soak::SoakOptions& options, bool& expectEveryS
     const std::string flag = argv[i];
     if (flag == "--expect-every-screen") {
       expectEveryScreen = true;
+      continue;
+    }
+    if (flag == "--replayable") {
+      options.waitForBundles = true;
       continue;
     }
     if (i + 1 >= argc) return false;
@@ -36,7 +42,7 @@ int main(int argc, char** argv) {
   soak::SoakOptions options;
   bool expectEveryScreen = false;
   if (!parse(argc, argv, options, expectEveryScreen)) {
-    std::fprintf(stderr, "usage: soak_driver [--seed N] [--touches N] [--report-every N] [--expect-every-screen]\n");
+    std::fprintf(stderr, "usage: soak_driver [--seed N] [--touches N] [--report-every N] [--expect-every-screen] [--replayable]\n");
     return 2;
   }
   std::printf("[soak] seed %llu, %ld touches\n", static_cast<unsigned long long>(options.seed), options.touches);
@@ -50,8 +56,20 @@ int main(int argc, char** argv) {
   std::printf("[soak] screens visited:\n");
   for (const std::string& key : driver.tally().keys())
     std::printf("[soak]   %-28s %ld\n", key.c_str(), driver.tally().visits(key));
-  std::printf("[soak] VmRSS after the first play-through %ld kB, at the end %ld kB\n",
-              result.residentKbAfterFirstPlayThrough, result.residentKbAtEnd);
+  std::printf("[soak] touches %ld, frames %ld, play-throughs %ld, screens reached %d of %zu\n", result.touches,
+              result.frames, result.playThroughs, driver.tally().reached(), driver.tally().keys().size());
+  const auto ratio = [&](long kb) {
+    return static_cast<double>(kb) / static_cast<double>(result.residentKbAtFirstPlayThrough);
+  };
+  if (result.residentKbAtFirstPlayThrough > 0 && result.maxResidentKbAtLaterEnds > 0)
+    std::printf("[soak] VmRSS at the first play-through's end %ld kB, most at a later end %ld kB (ratio %.3f),"
+                " most at any later sample %ld kB (ratio %.3f), at the end %ld kB\n",
+                result.residentKbAtFirstPlayThrough, result.maxResidentKbAtLaterEnds,
+                ratio(result.maxResidentKbAtLaterEnds), result.maxResidentKbAfterFirst,
+                ratio(result.maxResidentKbAfterFirst), result.residentKbAtEnd);
+  else
+    std::printf("[soak] VmRSS at the first play-through's end %ld kB (0: none ended), no later end; at the end %ld kB\n",
+                result.residentKbAtFirstPlayThrough, result.residentKbAtEnd);
   std::printf("[soak] fault traces (count, text):\n");
   for (const auto& [text, count] : driver.traces().faults()) std::printf("[soak]   %6ld  %s\n", count, text.c_str());
 
