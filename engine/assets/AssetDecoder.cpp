@@ -52,7 +52,7 @@ bool readFile(const fs::path& file, std::vector<std::uint8_t>& bytes, std::strin
 // Decoded and converted here, so that the main thread only wraps the pixels. Only PNG and
 // JPEG: the image library would also try its other decoders (SVG, TGA, XPM ...) on any bytes.
 SurfaceHandle decodeImage(const std::vector<std::uint8_t>& bytes, std::string& error) {
-  if (!ImageLimits::headerFits(bytes.data(), bytes.size(), error)) return nullptr;
+  if (!ImageLimits::bytesFit(bytes.data(), bytes.size(), error)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (rw && !IMG_isPNG(rw) && !IMG_isJPG(rw)) {
     SDL_RWclose(rw);
