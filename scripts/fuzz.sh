@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets long:
-#   fuzz.sh [-n executions] [-p parallel] [-j workers] [-t max seconds] [-l max input bytes] [target[:workers]...]
+#   fuzz.sh [-n executions] [-p parallel] [-j workers] [-t max seconds] [-l max input bytes] [-r] [target[:workers]...]
 # Each target runs for n executions (10 million unless told; it stops earlier only at -t
 # seconds), p targets at a time (6), each with j worker processes (1; "bundle:3" gives one
 # target its own count), on build/fuzz/corpus/<target> (seeds from scripts/fuzz-seeds.sh plus
@@ -9,17 +9,19 @@
 # Crashes, sanitizer reports and inputs slower than 100 ms of CPU go to
 # build/fuzz/artifacts/<target>/; the run goes on after each (libFuzzer's fork mode), so one
 # finding does not end it. Prints one line per target: executions (summed over its workers),
-# crashes, timeouts, slow inputs, slowest input (CPU ms), corpus size, wall time, workers.
+# crashes, timeouts, slow inputs, slowest input (CPU ms), corpus size, wall time, workers;
+# -r prints only that table, for the targets' last runs (also while they still run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=10000000 parallel=6 workers=1 maxTime=0 maxLen=65536
-while getopts "n:p:j:t:l:" option; do
+runs=10000000 parallel=6 workers=1 maxTime=0 maxLen=65536 reportOnly=0
+while getopts "n:p:j:t:l:r" option; do
   case $option in
     n) runs=$OPTARG ;;
     p) parallel=$OPTARG ;;
     j) workers=$OPTARG ;;
     t) maxTime=$OPTARG ;;
     l) maxLen=$OPTARG ;;
+    r) reportOnly=1 ;;
     *) exit 2 ;;
   esac
 done
@@ -28,7 +30,9 @@ jobs=("$@")
 [ ${#jobs[@]} -gt 0 ] || jobs=(state_file versions animal_data atlas timeline bundle bmfont sound png_store zip)
 targets=()
 for job in "${jobs[@]}"; do targets+=("${job%%:*}"); done
-for target in "${targets[@]}"; do [ -x "build/fuzz/tests/fuzz/fuzz_$target" ] || { bash scripts/build.sh fuzz; break; }; done
+if [ $reportOnly = 0 ]; then
+  for target in "${targets[@]}"; do [ -x "build/fuzz/tests/fuzz/fuzz_$target" ] || { bash scripts/build.sh fuzz; break; }; done
+fi
 
 runOne() {
   local target=${1%%:*} forks=$workers
@@ -46,11 +50,12 @@ runOne() {
 }
 export -f runOne
 export runs maxTime workers maxLen
-printf '%s\n' "${jobs[@]}" | xargs -P "$parallel" -I{} bash -c 'runOne {}'
+[ $reportOnly = 1 ] || printf '%s\n' "${jobs[@]}" | xargs -P "$parallel" -I{} bash -c 'runOne {}'
 
 printf '%-12s %12s %8s %9s %6s %13s %8s %9s %8s\n' target executions crashes timeouts slow "slowest (ms)" corpus "wall (s)" workers
 for target in "${targets[@]}"; do
   dir=build/fuzz/artifacts/$target
+  [ -f "$dir/started" ] || { printf '%-12s %12s\n' "$target" "never run"; continue; }
   # The fork-mode status lines, whose counts are summed over the workers, end
   # "... oom/timeout/crash: o/t/c time: ...".
   last=$(grep -a -E '^#[0-9]+:' "$dir/log" | tail -1 || true)
@@ -60,7 +65,8 @@ for target in "${targets[@]}"; do
   slow=$(find "$dir" -maxdepth 1 -newer "$dir/started" -name 'slow-*' | wc -l)
   slowest=$(sort -n "$dir/slowest" 2>/dev/null | tail -1 | cut -d' ' -f1 || true)
   corpus=$(ls "build/fuzz/corpus/$target" | wc -l)
-  read -r wall forks <"$dir/wall" || true
+  wall=running forks=?
+  [ -f "$dir/wall" ] && read -r wall forks <"$dir/wall"
   printf '%-12s %12s %8s %9s %6s %13s %8s %9s %8s\n' "$target" "${executions:-none}" "$crashes" "$timeouts" "$slow" \
     "${slowest:-?}" "$corpus" "${wall:-?}" "${forks:-?}"
 done
