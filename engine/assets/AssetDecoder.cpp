@@ -63,7 +63,7 @@ bool readFile(const fs::path& file, std::vector<std::uint8_t>& bytes, std::strin
 // same premultiplied or not.
 SurfaceHandle decodeImage(const std::vector<std::uint8_t>& bytes, std::string& error, bool& opaque) {
   opaque = false;
-  if (!ImageLimits::headerFits(bytes.data(), bytes.size(), error)) return nullptr;
+  if (!ImageLimits::bytesFit(bytes.data(), bytes.size(), error)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (rw && !IMG_isPNG(rw) && !IMG_isJPG(rw)) {
     SDL_RWclose(rw);

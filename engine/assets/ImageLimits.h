@@ -19,7 +19,11 @@ class ImageLimits {
   // False, with the reason, when the header declares a side over MAX_SIDE. Bytes that are
   // not a PNG or JPEG header this reader understands pass: the decoder judges them.
   static bool headerFits(const std::uint8_t* bytes, std::size_t size, std::string& error);
-  // headerFits on the start of a file; false, with the reason, also when it cannot be read.
+  // headerFits on a whole file's bytes, and false also for a PNG whose chunks run past its
+  // end (the decoder would spend seconds on it).
+  static bool bytesFit(const std::uint8_t* bytes, std::size_t size, std::string& error);
+  // bytesFit on a file, reading only its header and chunk headers; false, with the reason, also
+  // when it cannot be read.
   static bool fileFits(const std::filesystem::path& file, std::string& error);
   // False, with the reason, when a decoded surface has a side over MAX_SIDE.
   static bool surfaceFits(const SDL_Surface* surface, std::string& error);

@@ -1,7 +1,8 @@
 #pragma once
 // What every fuzz target shares: traces go nowhere (a parser that reports each bad input
 // would spend its time printing), a scratch folder of this process for targets that must go
-// through files, and a pump that runs the main-thread queue until a load has answered.
+// through files, a pump that runs the main-thread queue until a load has answered, and a
+// wait for threads that end on their own.
 // A load that never answers is a fault in itself: the pump aborts, and libFuzzer keeps the
 // input that did it. Every target times each input (SlowInputWatch): libFuzzer measures in
 // whole seconds only, and a parser that takes a tenth of a second is already too slow.
@@ -11,13 +12,17 @@
 #include <algorithm>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <mutex>
 #include <string>
+#include <sstream>
 #include <string_view>
 #include <thread>
 
@@ -49,10 +54,36 @@ inline void writeFile(const std::filesystem::path& file, std::string_view bytes)
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Wakes pumpUntil when a worker posts to the main-thread queue, so that the pump sleeps
+// instead of spinning beside the worker it waits for (spinning doubled the CPU time of
+// every load, and slowed the worker on a busy machine).
+struct PostSignal {
+  std::mutex mutex;
+  std::condition_variable posted;
+  bool woken = false;
+
+  static PostSignal& instance() {
+    static PostSignal* signal = [] {
+      auto* made = new PostSignal;  // never destroyed: a worker may post during exit
+      engine::MainThreadQueue::setWaker([] {
+        PostSignal& s = instance();
+        {
+          std::lock_guard lock(s.mutex);
+          s.woken = true;
+        }
+        s.posted.notify_one();
+      });
+      return made;
+    }();
+    return *signal;
+  }
+};
+
 // Drains the main-thread queue until done() holds; aborts when it still does not after a
 // few seconds, long after -timeout=1 would have reported the input.
 inline void pumpUntil(const std::function<bool()>& done, const char* what) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  PostSignal& signal = PostSignal::instance();
   while (!done()) {
     engine::MainThreadQueue::drain();
     if (done()) return;
@@ -60,7 +91,41 @@ inline void pumpUntil(const std::function<bool()>& done, const char* what) {
       std::fprintf(stderr, "%s never answered\n", what);
       std::abort();
     }
-    std::this_thread::yield();
+    {
+      std::unique_lock lock(signal.mutex);
+      signal.woken = false;
+    }
+    if (engine::MainThreadQueue::beginWait()) {
+      std::unique_lock lock(signal.mutex);
+      signal.posted.wait_until(lock, deadline, [&signal] { return signal.woken; });
+    }
+    engine::MainThreadQueue::endWait();
+  }
+}
+
+// Threads of this process now (the kernel's count).
+inline int threadCount() {
+  std::ifstream stat("/proc/self/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // Fields after the command name, which ends at the last ')': state is the first, the thread count the 18th.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  for (int i = 0; i < 18 && fields >> field; ++i) {
+  }
+  return std::atoi(field.c_str());
+}
+
+// Waits until a thread that ends on its own (a detached loader) has gone. What it frees on
+// the way out otherwise lands in the next input, and libFuzzer, seeing more allocations than
+// frees, runs each input again and scans the heap for leaks.
+inline void waitForThreads(int count, const char* what) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (threadCount() > count) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      std::fprintf(stderr, "%s never ended\n", what);
+      std::abort();
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(20));
   }
 }
 
@@ -71,8 +136,8 @@ inline std::string_view asText(const std::uint8_t* data, std::size_t size) {
 // Times one input, in CPU time of the whole process (workers included, and fair on a loaded
 // machine) and on the wall clock. At exit it prints the slowest of the run
 // ("slowest input: <cpu> ms cpu, <wall> ms wall"). An input over FUZZ_SLOW_MS of CPU time
-// (100 unless set) is saved as "slow-<ms>ms-<n>" in FUZZ_SLOW_DIR (the working folder unless
-// set) and counted.
+// (100 unless set) is saved as "slow-<ms>ms-<pid>-<n>" in FUZZ_SLOW_DIR (the working folder
+// unless set; the pid keeps parallel workers apart) and counted.
 class SlowInputWatch {
  public:
   SlowInputWatch(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {
@@ -89,7 +154,8 @@ class SlowInputWatch {
     t.wallMs = std::max(t.wallMs, wallMs);
     if (cpuMs <= t.limitMs) return;
     ++t.slowInputs;
-    const std::string name = t.folder + "/slow-" + std::to_string(int(cpuMs)) + "ms-" + std::to_string(t.slowInputs);
+    const std::string name = t.folder + "/slow-" + std::to_string(int(cpuMs)) + "ms-" + std::to_string(getpid()) + "-" +
+                             std::to_string(t.slowInputs);
     writeFile(name, asText(m_data, m_size));
   }
 

@@ -59,6 +59,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzzing::SlowInputWatch watch(data, size);
   writeFolder(fuzzing::asText(data, size));
+  const int threads = fuzzing::threadCount();
   auto owner = std::make_shared<int>(0);
   bool answered = false;
   engine::AnimationBundle::load(
@@ -69,5 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       },
       [&answered](const std::string&) { answered = true; });
   fuzzing::pumpUntil([&answered] { return answered; }, "a bundle's load");
+  fuzzing::waitForThreads(threads, "a bundle's loader thread");
   return 0;
 }

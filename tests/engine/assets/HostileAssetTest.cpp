@@ -93,6 +93,15 @@ TEST_F(HostileAssets, EachIsRefusedWithATraceAndTheRestLoads) {
          return true;
        },
        "8193 x 1 pixels, over 8192 a side", "wide"},
+      {"a PNG with a chunk that claims 1.4 GB in a file of a few bytes",
+       [](const fs::path& bad) {
+         writeImage(bad / "cut.png", 4, 4, 0xFFFFFFFF);
+         std::string bytes = readBytes(bad / "cut.png").substr(0, 33);  // the signature and IHDR
+         bytes += std::string("\x53\x53\x53\x53tEXt", 8) + "abc";
+         writeBytes(bad / "cut.png", bytes);
+         return true;
+       },
+       "a chunk at byte 33 runs past the end of the file", "cut"},
       {"a JSON data file over 4 MiB",
        [](const fs::path& bad) {
          writeBytes(bad / "big.json", "[" + std::string((4u << 20) + 1, ' ') + "]");
