@@ -14,7 +14,7 @@
 #include "FontChain.h"
 #include "Options.h"
 #include "ShelfPacker.h"
-#include "Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace fs = std::filesystem;
 using namespace fontgen;
@@ -30,7 +30,7 @@ int failWith(const std::string& message) {
 bool drawable(char32_t cp) { return cp >= 0x20 && !(cp >= 0x7F && cp <= 0x9F); }
 
 bool addText(std::string_view text, std::set<char32_t>& out) {
-  auto decoded = decodeUtf8(text);
+  const auto decoded = engine::Utf8::decodeStrict(text);
   if (!decoded) return false;
   std::size_t start = 0;
   if (!decoded->empty() && decoded->front() == 0xFEFF) start = 1;  // byte order mark
