@@ -5,12 +5,11 @@
 #include <atomic>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "engine/assets/AssetPath.h"
+#include "engine/assets/DataFile.h"
 #include "engine/assets/ImageLimits.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Trace.h"
@@ -18,32 +17,6 @@
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
-
-// Manifests, atlas descriptions and timelines are small; anything larger is refused unread.
-constexpr std::uintmax_t MAX_JSON_BYTES = 4u << 20;
-
-// Reads a regular file of at most MAX_JSON_BYTES; false, with the reason, otherwise.
-bool readFile(const fs::path& path, std::string& text, std::string& error) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) {
-    error = "it is not a readable file";
-    return false;
-  }
-  if (const std::uintmax_t size = fs::file_size(path, ec); !ec && size > MAX_JSON_BYTES) {
-    error = "it holds " + std::to_string(size) + " bytes, over its limit of " + std::to_string(MAX_JSON_BYTES);
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "it cannot be read";
-    return false;
-  }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  if (in.bad()) error = "it cannot be read";
-  return !in.bad();
-}
 
 // Names become file names in the bundle folder, so they may never leave it.
 bool validName(const std::string& name) {
@@ -127,7 +100,7 @@ std::vector<std::string> BundleLoading::namesOf(const char* key, const nlohmann:
 // Every file is resolved inside the bundle folder: a name or a symlink that leads elsewhere is refused.
 bool BundleLoading::readInside(const std::string& file, std::string& text, std::string& error) const {
   const fs::path resolved = AssetPath::resolve(m_canonicalFolder, file, error);
-  return !resolved.empty() && readFile(resolved, text, error);
+  return !resolved.empty() && DataFile::read(resolved, text, error);
 }
 
 void BundleLoading::readOnWorker() {

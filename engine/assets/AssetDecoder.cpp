@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/DataFile.h"
 #include "engine/assets/ImageLimits.h"
 #include "engine/assets/ImageScaler.h"
 
@@ -13,22 +14,11 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-// JSON data files and atlas descriptions are small; anything larger is refused unread.
-constexpr std::uintmax_t MAX_JSON_BYTES = 4u << 20;
-
-std::uintmax_t byteLimitOf(AssetKind kind) {
-  return kind == AssetKind::Object || kind == AssetKind::Atlas ? MAX_JSON_BYTES : UINTMAX_MAX;
-}
-
-bool fitsByteLimit(std::uintmax_t size, std::uintmax_t maxBytes, std::string& error) {
-  if (size <= maxBytes) return true;
-  error = "it holds " + std::to_string(size) + " bytes, over its limit of " + std::to_string(maxBytes);
-  return false;
-}
+// JSON data files and atlas descriptions are small: they are held to the data file limit.
+bool isDataFile(AssetKind kind) { return kind == AssetKind::Object || kind == AssetKind::Atlas; }
 
 // Only regular files are read: a folder or a device in an asset's place is refused here.
-bool readFile(const fs::path& file, std::vector<std::uint8_t>& bytes, std::string& error,
-              std::uintmax_t maxBytes = UINTMAX_MAX) {
+bool readFile(const fs::path& file, std::vector<std::uint8_t>& bytes, std::string& error, bool dataFile = false) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) {
     error = "\"" + file.string() + "\" is not a regular file";
@@ -39,7 +29,7 @@ bool readFile(const fs::path& file, std::vector<std::uint8_t>& bytes, std::strin
     error = "cannot read \"" + file.string() + "\": " + ec.message();
     return false;
   }
-  if (!fitsByteLimit(size, maxBytes, error)) return false;
+  if (dataFile && !DataFile::fits(size, error)) return false;
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot read \"" + file.string() + "\"";
@@ -151,7 +141,7 @@ DecodedAsset AssetDecoder::decodeBytes(AssetKind kind, const std::vector<std::ui
       break;
     }
     case AssetKind::Object: {
-      if (!fitsByteLimit(bytes.size(), MAX_JSON_BYTES, out.error)) break;
+      if (!DataFile::fits(bytes.size(), out.error)) break;
       auto value = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
       if (value.is_discarded()) out.error = "not valid JSON";
       else out.object = std::make_shared<nlohmann::json>(std::move(value));
@@ -174,7 +164,7 @@ DecodedAsset AssetDecoder::decodeFile(AssetKind kind, const fs::path& file, cons
                                       const DecodeSettings& settings) {
   DecodedAsset out;
   std::vector<std::uint8_t> bytes;
-  if (!readFile(file, bytes, out.error, byteLimitOf(kind))) return out;
+  if (!readFile(file, bytes, out.error, isDataFile(kind))) return out;
   if (kind == AssetKind::Atlas) {
     decodeAtlas(file, root, bytes, settings, out);
     return out;

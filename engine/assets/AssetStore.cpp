@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/WorkerPool.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Trace.h"
 #include "engine/render/TextureAtlas.h"
@@ -18,15 +19,10 @@ namespace {
 
 // User callbacks never break a batch: a throw is traced and loading goes on.
 template <class F, class... Args>
-void guarded(const F& callback, const char* what, Args&&... args) {
+void callGuarded(const F& callback, const char* what, Args&&... args) {
   if (!callback) return;
-  try {
-    callback(std::forward<Args>(args)...);
-  } catch (const std::exception& e) {
-    trace(std::string("[ AssetStore ] : ") + what + " callback threw: " + e.what());
-  } catch (...) {
-    trace(std::string("[ AssetStore ] : ") + what + " callback threw");
-  }
+  guarded([what] { return std::string("[ AssetStore ] : ") + what + " callback threw"; },
+          [&] { callback(std::forward<Args>(args)...); });
 }
 
 // What a throw becomes: the item's error, so that it still ends in one result.
@@ -174,7 +170,7 @@ void AssetStore::Batch::deliver(const Job& job, DecodedAsset& decoded) {
   }
   if (!error.empty()) {
     trace("[ AssetStore ] : \"" + job.item.label + "\": " + error);
-    guarded(m_onError, "error", job.item.label, error);
+    callGuarded(m_onError, "error", job.item.label, error);
     if (abandoned()) return;
   }
   ++m_done;
@@ -182,9 +178,9 @@ void AssetStore::Batch::deliver(const Job& job, DecodedAsset& decoded) {
 }
 
 void AssetStore::Batch::finishIfDone() {
-  guarded(m_onProgress, "progress", m_total ? double(m_done) / double(m_total) : 1.0);
+  callGuarded(m_onProgress, "progress", m_total ? double(m_done) / double(m_total) : 1.0);
   if (abandoned() || m_done < m_total) return;
-  guarded(m_onComplete, "completion");
+  callGuarded(m_onComplete, "completion");
 }
 
 AssetStore::AssetStore(float scale, fs::path rootDirectory)

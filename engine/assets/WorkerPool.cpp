@@ -3,10 +3,9 @@
 #include <SDL_thread.h>
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
-#include "engine/core/Trace.h"
+#include "engine/core/Guarded.h"
 
 namespace engine {
 
@@ -85,13 +84,7 @@ void WorkerPool::run() {
       m_jobs.pop_front();
       ++m_running;
     }
-    try {
-      job();
-    } catch (const std::exception& e) {
-      trace(std::string("[ WorkerPool ] : job threw: ") + e.what());
-    } catch (...) {
-      trace("[ WorkerPool ] : job threw");
-    }
+    guarded("[ WorkerPool ] : job threw", job);
     job = nullptr;  // release what the job captured before reporting idle
     {
       std::lock_guard lock(m_mutex);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "engine/audio/BackgroundDeviceBackend.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Trace.h"
 
@@ -179,14 +179,7 @@ void Mixer::deliverCompletions() {
   }
   // From here on `this` may be gone: a completion may end the mixer's owner.
   for (auto& onComplete : callbacks) {
-    if (!onComplete) continue;
-    try {
-      onComplete();
-    } catch (const std::exception& e) {
-      trace(std::string("[ Mixer ] : a completion threw: ") + e.what());
-    } catch (...) {
-      trace("[ Mixer ] : a completion threw");
-    }
+    if (onComplete) guarded("[ Mixer ] : a completion threw", onComplete);
   }
 }
 

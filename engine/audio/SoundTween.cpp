@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 
-#include "engine/core/Trace.h"
+#include "engine/core/Guarded.h"
 
 namespace engine {
 
@@ -39,14 +38,7 @@ void SoundTween::advanceTime(double seconds) {
     }
   }
   for (auto& onComplete : finished) {
-    if (!onComplete) continue;
-    try {
-      onComplete();
-    } catch (const std::exception& e) {
-      trace(std::string("[ SoundTween ] : onComplete threw: ") + e.what());
-    } catch (...) {
-      trace("[ SoundTween ] : onComplete threw");
-    }
+    if (onComplete) guarded("[ SoundTween ] : onComplete threw", onComplete);
   }
 }
 

@@ -1,10 +1,9 @@
 #include "engine/clock/FrameClock.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
-#include "engine/core/Trace.h"
+#include "engine/core/Guarded.h"
 #include "engine/display/DisplayObject.h"
 
 namespace engine {
@@ -174,13 +173,7 @@ void FrameClock::advanceTime(double seconds) {
   for (std::size_t i = 0; i < count; ++i) {
     std::shared_ptr<Animatable> object = m_entries[i].object;  // survives its own removal
     if (!object || object->isExpired()) continue;
-    try {
-      object->advanceTime(seconds);
-    } catch (const std::exception& e) {
-      trace(std::string("[ FrameClock ] : advance threw: ") + e.what());
-    } catch (...) {
-      trace("[ FrameClock ] : advance threw");
-    }
+    guarded("[ FrameClock ] : advance threw", [&] { object->advanceTime(seconds); });
   }
   --m_passDepth;
   if (m_passDepth == 0) compact();

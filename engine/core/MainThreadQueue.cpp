@@ -1,9 +1,8 @@
 #include "engine/core/MainThreadQueue.h"
 
-#include <exception>
 #include <string>
 
-#include "engine/core/Trace.h"
+#include "engine/core/Guarded.h"
 
 namespace engine {
 namespace {
@@ -55,13 +54,7 @@ void MainThreadQueue::drain() {
     batch.swap(queue().tasks);
   }
   for (auto& task : batch) {
-    try {
-      task();
-    } catch (const std::exception& e) {
-      trace(std::string("[ MainThreadQueue ] : task threw: ") + e.what());
-    } catch (...) {
-      trace("[ MainThreadQueue ] : task threw");
-    }
+    guarded("[ MainThreadQueue ] : task threw", task);
   }
   batch.clear();
   Queue& q = queue();

@@ -1,8 +1,6 @@
 #include "engine/events/EventDispatcher.h"
 
-#include <exception>
-
-#include "engine/core/Trace.h"
+#include "engine/core/Guarded.h"
 
 namespace engine {
 
@@ -107,13 +105,8 @@ void EventDispatcher::invokeListeners(Event& event) {
   for (const auto& listener : snapshot) {
     if (!listener->active) continue;
     if (listener->checksOwner && listener->owner.expired()) continue;
-    try {
-      listener->call(event);
-    } catch (const std::exception& e) {
-      trace(std::string("[ Events ] : listener of \"") + event.type() + "\" threw: " + e.what());
-    } catch (...) {
-      trace(std::string("[ Events ] : listener of \"") + event.type() + "\" threw");
-    }
+    guarded([&event] { return "[ Events ] : listener of \"" + event.type() + "\" threw"; },
+            [&] { listener->call(event); });
   }
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <string_view>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Trace.h"
 
@@ -299,13 +300,7 @@ void HttpClient::deliver(const std::weak_ptr<PendingTable>& table, std::uint64_t
   pending->erase(found);
   auto owner = entry.owner.lock();
   if (!owner || !entry.callback) return;
-  try {
-    entry.callback(std::move(response));
-  } catch (const std::exception& e) {
-    trace(std::string(PREFIX) + "callback threw: " + e.what());
-  } catch (...) {
-    trace(std::string(PREFIX) + "callback threw");
-  }
+  guarded([] { return std::string(PREFIX) + "callback threw"; }, [&] { entry.callback(std::move(response)); });
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/assets/ImageLimits.h"
 #include "engine/core/Trace.h"
 
 namespace engine {
@@ -26,9 +27,20 @@ std::shared_ptr<Texture> Texture::fromStaticPng(std::span<const std::uint8_t> pn
 std::shared_ptr<Texture> Texture::empty() { return std::make_shared<Texture>(nullptr, 1.0f); }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path, float scale) {
+  // The asset store's picture limits hold here too: the declared size is checked before decoding.
+  std::string error;
+  if (!ImageLimits::fileFits(path, error)) {
+    trace("[ Texture ] : cannot load \"" + path + "\": " + error);
+    return empty();
+  }
   SDL_Surface* surface = IMG_Load(path.c_str());
   if (!surface) {
     trace("[ Texture ] : cannot load \"" + path + "\": " + IMG_GetError());
+    return empty();
+  }
+  if (!ImageLimits::surfaceFits(surface, error)) {
+    SDL_FreeSurface(surface);
+    trace("[ Texture ] : cannot load \"" + path + "\": " + error);
     return empty();
   }
   return fromSurface(surface, scale);

@@ -2,10 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/assets/DataFile.h"
 #include "engine/core/Trace.h"
 
 namespace engine {
@@ -66,14 +65,11 @@ std::shared_ptr<TextureAtlas> TextureAtlas::fromJson(std::string_view json, Text
 }
 
 std::shared_ptr<TextureAtlas> TextureAtlas::fromFile(const std::string& jsonPath, float scale) {
-  std::ifstream in(jsonPath, std::ios::binary);
-  if (!in) {
-    trace("[ TextureAtlas ] : cannot read \"" + jsonPath + "\"");
+  std::string json, error;
+  if (!DataFile::read(jsonPath, json, error)) {
+    trace("[ TextureAtlas ] : cannot read \"" + jsonPath + "\": " + error);
     return fromJson("", nullptr, jsonPath);
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string json = text.str();
   const std::string image = pageFileOf(json);
   const auto slash = jsonPath.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "" : jsonPath.substr(0, slash + 1);

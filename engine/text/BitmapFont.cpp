@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
+#include "engine/assets/DataFile.h"
 #include "engine/core/Trace.h"
 #include "engine/text/Utf8.h"
 #include "engine/text/XmlTagReader.h"
@@ -240,16 +239,13 @@ std::shared_ptr<BitmapFont> BitmapFont::fromEmbedded(std::string_view xml,
 }
 
 std::shared_ptr<BitmapFont> BitmapFont::fromFile(const std::string& xmlPath, bool rightToLeft) {
-  std::ifstream in(xmlPath, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in) {
-    traceFont("cannot read \"" + xmlPath + "\"");
+  std::string text, error;
+  if (!DataFile::read(xmlPath, text, error)) {
+    traceFont("cannot read \"" + xmlPath + "\": " + error);
     return failed("", rightToLeft);
   }
   Description d;
-  std::string error;
-  if (!parse(text.str(), d, error)) {
+  if (!parse(text, d, error)) {
     traceFont("cannot read the description \"" + xmlPath + "\": " + error);
     return failed("", rightToLeft);
   }

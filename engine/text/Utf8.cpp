@@ -1,9 +1,12 @@
 #include "engine/text/Utf8.h"
 
 namespace engine {
+namespace {
 
-std::u32string Utf8::decode(std::string_view text) {
-  std::u32string out;
+// Appends the code points of text to out, U+FFFD for each malformed sequence; false when
+// there was one.
+bool decodeInto(std::string_view text, std::u32string& out) {
+  bool clean = true;
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
@@ -22,7 +25,8 @@ std::u32string Utf8::decode(std::string_view text) {
     } else if ((lead & 0xF8) == 0xF0) {
       extra = 3, cp = lead & 0x07, minimum = 0x10000;
     } else {
-      out.push_back(kReplacement);
+      out.push_back(Utf8::kReplacement);
+      clean = false;
       ++i;
       continue;
     }
@@ -32,13 +36,28 @@ std::u32string Utf8::decode(std::string_view text) {
       cp = (cp << 6) | (static_cast<unsigned char>(text[j]) & 0x3F);
     }
     if (j != i + extra + 1 || cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      out.push_back(kReplacement);
+      out.push_back(Utf8::kReplacement);
+      clean = false;
       i = j > i + 1 ? j : i + 1;  // resynchronise on the first byte that broke the sequence
       continue;
     }
     out.push_back(cp);
     i = j;
   }
+  return clean;
+}
+
+}  // namespace
+
+std::u32string Utf8::decode(std::string_view text) {
+  std::u32string out;
+  decodeInto(text, out);
+  return out;
+}
+
+std::optional<std::u32string> Utf8::decodeStrict(std::string_view text) {
+  std::u32string out;
+  if (!decodeInto(text, out)) return std::nullopt;
   return out;
 }
 

@@ -19,6 +19,7 @@
 #include "Catalog.h"
 #include "Image.h"
 #include "Text.h"
+#include "common/GeneratorArgs.h"
 
 namespace fs = std::filesystem;
 using namespace art;
@@ -26,10 +27,10 @@ using namespace art;
 namespace {
 
 struct Options {
-  fs::path out;
-  fs::path stamp;
+  std::string out;
+  std::string stamp;
   FontFiles fonts;
-  unsigned threads = 0;
+  int threads = 0;
 };
 
 const char* usage() {
@@ -37,36 +38,23 @@ const char* usage() {
          "              [--threads <n>] [--stamp <file>]\n";
 }
 
-bool parse(int argc, char** argv, Options& o, std::string& error) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (i + 1 >= argc) {
-      error = "missing value after " + arg;
-      return false;
-    }
-    const std::string value = argv[++i];
-    if (arg == "--out") o.out = value;
-    else if (arg == "--stamp") o.stamp = value;
-    else if (arg == "--sans-bold") o.fonts.sansBold = value;
-    else if (arg == "--sans") o.fonts.sans = value;
-    else if (arg == "--cjk-bold") o.fonts.cjkBold = value;
-    else if (arg == "--threads") o.threads = static_cast<unsigned>(std::stoul(value));
-    else {
-      error = "unknown option " + arg;
-      return false;
-    }
-  }
-  if (o.out.empty() || o.fonts.sansBold.empty() || o.fonts.sans.empty() || o.fonts.cjkBold.empty()) {
-    error = "--out and the three fonts are required";
-    return false;
-  }
+void declareOptions(generator::GeneratorArgs& args, Options& o) {
+  args.value("--out", o.out)
+      .value("--stamp", o.stamp)
+      .value("--sans-bold", o.fonts.sansBold)
+      .value("--sans", o.fonts.sans)
+      .value("--cjk-bold", o.fonts.cjkBold)
+      .number("--threads", o.threads, 0, 64);
+}
+
+// What the options lack, or "" when complete.
+std::string checkOptions(const Options& o) {
+  if (o.out.empty() || o.fonts.sansBold.empty() || o.fonts.sans.empty() || o.fonts.cjkBold.empty())
+    return "--out and the three fonts are required";
   for (const std::string& font : {o.fonts.sansBold, o.fonts.sans, o.fonts.cjkBold}) {
-    if (!fs::is_regular_file(font)) {
-      error = "font file not found: " + font;
-      return false;
-    }
+    if (!fs::is_regular_file(font)) return "font file not found: " + font;
   }
-  return true;
+  return "";
 }
 
 fs::path assetsFolder(const fs::path& out, const std::string& folder) { return out / folder / "assets"; }
@@ -80,11 +68,10 @@ fs::path loosePath(const fs::path& out, const Picture& p) {
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
   Options options;
-  std::string error;
-  if (!parse(argc, argv, options, error)) {
-    std::fprintf(stderr, "artgen: %s\n%s", error.c_str(), usage());
-    return 2;
-  }
+  generator::GeneratorArgs args("artgen", usage());
+  declareOptions(args, options);
+  if (!args.parse(argc, argv)) return args.usageError(args.error());
+  if (const std::string missing = checkOptions(options); !missing.empty()) return args.usageError(missing);
   Text::configure(options.fonts);
 
   const std::vector<Picture> pictures = catalog();
@@ -118,7 +105,7 @@ int main(int argc, char** argv) {
       }
     }
   };
-  unsigned threads = options.threads ? options.threads : std::thread::hardware_concurrency();
+  unsigned threads = options.threads ? static_cast<unsigned>(options.threads) : std::thread::hardware_concurrency();
   threads = std::max(1u, std::min(threads, 8u));
   std::vector<std::thread> pool;
   for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
@@ -146,7 +133,7 @@ int main(int argc, char** argv) {
   for (std::thread& t : writers) t.join();
 
   if (!errors.empty()) {
-    for (const std::string& e : errors) std::fprintf(stderr, "artgen: %s\n", e.c_str());
+    for (const std::string& e : errors) args.fail(e);
     return 1;
   }
 

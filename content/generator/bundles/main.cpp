@@ -18,6 +18,7 @@
 
 #include "AnimalScene.h"
 #include "MenuBundles.h"
+#include "common/GeneratorArgs.h"
 
 using namespace bundlegen;
 
@@ -50,16 +51,11 @@ struct Job {
 
 int main(int argc, char** argv) {
   std::string dataDir, outDir, stamp;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string flag = argv[i];
-    if (flag == "--data") dataDir = argv[i + 1];
-    else if (flag == "--out") outDir = argv[i + 1];
-    else if (flag == "--stamp") stamp = argv[i + 1];
-  }
-  if (dataDir.empty() || outDir.empty()) {
-    std::fprintf(stderr, "usage: bundlegen --data <assets/data> --out <androidAssets> [--stamp <file>]\n");
-    return 2;
-  }
+  generator::GeneratorArgs args("bundlegen",
+                                "usage: bundlegen --data <assets/data> --out <androidAssets> [--stamp <file>]\n");
+  args.value("--data", dataDir).value("--out", outDir).value("--stamp", stamp);
+  if (!args.parse(argc, argv)) return args.usageError(args.error());
+  if (dataDir.empty() || outDir.empty()) return args.usageError("--data and --out are required");
   const auto started = std::chrono::steady_clock::now();
   std::vector<Job> jobs;
   for (const char* animal : kAnimals)
@@ -109,7 +105,7 @@ int main(int argc, char** argv) {
   std::sort(notes.begin(), notes.end());
   for (const auto& note : notes) std::fprintf(stderr, "bundlegen: note: %s\n", note.c_str());
   std::sort(errors.begin(), errors.end());
-  for (const auto& e : errors) std::fprintf(stderr, "bundlegen: %s\n", e.c_str());
+  for (const auto& e : errors) args.fail(e);
   if (!errors.empty()) return 1;
   if (!stamp.empty()) std::ofstream(stamp, std::ios::binary) << "bundles\n";
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

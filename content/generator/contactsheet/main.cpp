@@ -10,6 +10,7 @@
 #include <string>
 
 #include "SheetSources.h"
+#include "common/GeneratorArgs.h"
 
 namespace fs = std::filesystem;
 using namespace sheet;
@@ -65,16 +66,11 @@ void fitted(cairo_t* cr, cairo_surface_t* s, int w, int h, double x, double y, d
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path app, out;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string arg = argv[i];
-    if (arg == "--app") app = argv[i + 1];
-    else if (arg == "--out") out = argv[i + 1];
-  }
-  if (app.empty() || out.empty()) {
-    std::fprintf(stderr, "usage: contactsheet --app <installed app folder> --out <png>\n");
-    return 2;
-  }
+  std::string app, out;
+  generator::GeneratorArgs args("contactsheet", "usage: contactsheet --app <installed app folder> --out <png>\n");
+  args.value("--app", app).value("--out", out);
+  if (!args.parse(argc, argv)) return args.usageError(args.error());
+  if (app.empty() || out.empty()) return args.usageError("--app and --out are required");
   const Source source = readTree(app);
 
   // Lay out: a heading per folder, then rows of thumbnails; bundles after the pictures.
@@ -147,8 +143,7 @@ int main(int argc, char** argv) {
   const cairo_status_t status = cairo_surface_write_to_png(page, out.c_str());
   cairo_surface_destroy(page);
   if (status != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "contactsheet: %s: %s\n", out.c_str(), cairo_status_to_string(status));
-    return 1;
+    return args.fail(out + ": " + cairo_status_to_string(status));
   }
   std::printf("contactsheet: %zu pictures, %zu bundle frames, %zu problems -> %s\n", source.pictures.size(),
               source.frames.size(), source.problems.size(), out.c_str());

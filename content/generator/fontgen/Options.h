@@ -1,7 +1,10 @@
 #pragma once
-// The generator's command line.
+// The generator's command line: its options, declared on the shared parser, and the rules
+// that hold between them.
 #include <string>
 #include <vector>
+
+#include "common/GeneratorArgs.h"
 
 namespace fontgen {
 
@@ -23,13 +26,10 @@ struct Options {
   int padding = 2;
 };
 
-struct ParsedOptions {
-  bool ok = false;
-  Options options;
-  std::string error;  // set when !ok
-};
-
-ParsedOptions parseOptions(const std::vector<std::string>& args);
+// Declares the options on args, so that its parse() fills options.
+void declareOptions(generator::GeneratorArgs& args, Options& options);
+// What the options lack (a required one, any characters to draw), or "" when complete.
+std::string checkOptions(const Options& options);
 const char* usage();
 
 }  // namespace fontgen

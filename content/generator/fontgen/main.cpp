@@ -14,23 +14,18 @@
 #include "FontChain.h"
 #include "Options.h"
 #include "ShelfPacker.h"
-#include "Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace fs = std::filesystem;
 using namespace fontgen;
 
 namespace {
 
-int failWith(const std::string& message) {
-  std::fprintf(stderr, "fontgen: %s\n", message.c_str());
-  return 1;
-}
-
 // Control characters are layout, not glyphs: line breaks in the texts must not become boxes.
 bool drawable(char32_t cp) { return cp >= 0x20 && !(cp >= 0x7F && cp <= 0x9F); }
 
 bool addText(std::string_view text, std::set<char32_t>& out) {
-  auto decoded = decodeUtf8(text);
+  const auto decoded = engine::Utf8::decodeStrict(text);
   if (!decoded) return false;
   std::size_t start = 0;
   if (!decoded->empty() && decoded->front() == 0xFEFF) start = 1;  // byte order mark
@@ -49,29 +44,28 @@ std::string hex(char32_t cp) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.ok) {
-    std::fprintf(stderr, "fontgen: %s\n%s", parsed.error.c_str(), usage());
-    return 2;
-  }
-  const Options& options = parsed.options;
+  Options options;
+  generator::GeneratorArgs args("fontgen", usage());
+  declareOptions(args, options);
+  if (!args.parse(argc, argv)) return args.usageError(args.error());
+  if (const std::string missing = checkOptions(options); !missing.empty()) return args.usageError(missing);
 
   FontChain chain;
   std::string error;
-  if (!chain.open(options.fonts, options.size, error)) return failWith(error);
+  if (!chain.open(options.fonts, options.size, error)) return args.fail(error);
 
   std::set<char32_t> wanted;
   if (options.ascii) {
     for (char32_t cp = 0x20; cp <= 0x7E; ++cp) wanted.insert(cp);
   }
   for (const std::string& text : options.chars) {
-    if (!addText(text, wanted)) return failWith("--chars value is not valid UTF-8");
+    if (!addText(text, wanted)) return args.fail("--chars value is not valid UTF-8");
   }
   for (const std::string& file : options.charsFiles) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return failWith("cannot read chars file '" + file + "'");
+    if (!in) return args.fail("cannot read chars file '" + file + "'");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!addText(text, wanted)) return failWith("chars file '" + file + "' is not valid UTF-8");
+    if (!addText(text, wanted)) return args.fail("chars file '" + file + "' is not valid UTF-8");
   }
   if (options.arabicForms) {
     // Presentation forms A and B: the shaped letters and ligatures right-to-left text is drawn with.
@@ -91,13 +85,13 @@ int main(int argc, char** argv) {
       continue;
     }
     Glyph glyph;
-    if (!chain.render(cp, glyph, error)) return failWith("cannot render " + hex(cp) + ": " + error);
+    if (!chain.render(cp, glyph, error)) return args.fail("cannot render " + hex(cp) + ": " + error);
     glyphs.push_back(std::move(glyph));
   }
 
   const int pages = ShelfPacker(options.pageSize, options.padding).pack(glyphs);
   if (pages < 0) {
-    return failWith("a glyph is larger than a " + std::to_string(options.pageSize) + " px page");
+    return args.fail("a glyph is larger than a " + std::to_string(options.pageSize) + " px page");
   }
 
   std::vector<Kerning> kernings;
@@ -119,14 +113,14 @@ int main(int argc, char** argv) {
   const fs::path outDir(options.outDir);
   std::error_code ec;
   fs::create_directories(outDir, ec);
-  if (ec) return failWith("cannot create '" + outDir.string() + "': " + ec.message());
+  if (ec) return args.fail("cannot create '" + outDir.string() + "': " + ec.message());
 
   // The description goes last, so a failed run leaves none behind and the build retries.
   const fs::path fntPath = outDir / (options.name + ".fnt");
   fs::remove(fntPath, ec);
   for (int page = 0; page < pages; ++page) {
     const fs::path pagePath = outDir / BmfontWriter::pageFileName(options.name, page);
-    if (!BmfontWriter::writePage(pagePath.string(), layout, glyphs, page, error)) return failWith(error);
+    if (!BmfontWriter::writePage(pagePath.string(), layout, glyphs, page, error)) return args.fail(error);
   }
   // Pages left from an earlier, larger run would only mislead.
   for (int page = pages;; ++page) {
@@ -137,6 +131,6 @@ int main(int argc, char** argv) {
   std::ofstream out(fntPath, std::ios::binary);
   out << xml;
   out.close();
-  if (!out) return failWith("cannot write '" + fntPath.string() + "'");
+  if (!out) return args.fail("cannot write '" + fntPath.string() + "'");
   return 0;
 }

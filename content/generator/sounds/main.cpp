@@ -13,37 +13,28 @@
 #include "MusicBox.h"
 #include "SoundNames.h"
 #include "WavEncoder.h"
+#include "common/GeneratorArgs.h"
 
 namespace fs = std::filesystem;
 using namespace soundgen;
 
 namespace {
 
-int fail(const std::string& message) {
-  std::fprintf(stderr, "soundgen: %s\n", message.c_str());
-  return 1;
-}
+const char* USAGE = "usage: soundgen --data <assets/data folder> --out <folder> [--stamp <file>]\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string dataDir, outDir, stamp;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string arg = argv[i];
-    if (arg == "--data") dataDir = argv[i + 1];
-    else if (arg == "--out") outDir = argv[i + 1];
-    else if (arg == "--stamp") stamp = argv[i + 1];
-    else return fail("unknown option " + arg);
-  }
-  if (dataDir.empty() || outDir.empty()) {
-    std::fprintf(stderr, "usage: soundgen --data <assets/data folder> --out <folder> [--stamp <file>]\n");
-    return 2;
-  }
+  generator::GeneratorArgs args("soundgen", USAGE);
+  args.value("--data", dataDir).value("--out", outDir).value("--stamp", stamp);
+  if (!args.parse(argc, argv)) return args.usageError(args.error());
+  if (dataDir.empty() || outDir.empty()) return args.usageError("--data and --out are required");
 
   std::vector<NamedSound> locationSounds;
   std::string error;
-  if (!SoundNames::collect(dataDir, "locationSounds", locationSounds, error)) return fail(error);
-  if (locationSounds.empty()) return fail("no location sounds in " + dataDir);
+  if (!SoundNames::collect(dataDir, "locationSounds", locationSounds, error)) return args.fail(error);
+  if (locationSounds.empty()) return args.fail("no location sounds in " + dataDir);
 
   std::vector<std::pair<std::string, std::function<Samples()>>> jobs{
       {"click", [] { Rng rng("click"); return Effects::render(EffectKind::Click, rng); }},
@@ -60,13 +51,13 @@ int main(int argc, char** argv) {
 
   std::error_code ec;
   fs::create_directories(outDir, ec);
-  if (ec) return fail("cannot create " + outDir + ": " + ec.message());
+  if (ec) return args.fail("cannot create " + outDir + ": " + ec.message());
   std::set<std::string> written;
   for (const auto& [name, make] : jobs) {
     if (!written.insert(name + ".wav").second) continue;
     const std::vector<std::uint8_t> bytes = WavEncoder::encode(make(), RATE, error);
-    if (bytes.empty()) return fail(name + ": " + error);
-    if (!WavEncoder::writeIfChanged(fs::path(outDir) / (name + ".wav"), bytes, error)) return fail(error);
+    if (bytes.empty()) return args.fail(name + ": " + error);
+    if (!WavEncoder::writeIfChanged(fs::path(outDir) / (name + ".wav"), bytes, error)) return args.fail(error);
   }
   // A sound dropped from the data would otherwise stay in the folder the sound store loads.
   for (const auto& entry : fs::directory_iterator(outDir, ec)) {

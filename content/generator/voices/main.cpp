@@ -14,16 +14,12 @@
 #include "Speaker.h"
 #include "VoiceCatalog.h"
 #include "WavEncoder.h"
+#include "common/GeneratorArgs.h"
 
 namespace fs = std::filesystem;
 using namespace voicegen;
 
 namespace {
-
-int fail(const std::string& message) {
-  std::fprintf(stderr, "voicegen: %s\n", message.c_str());
-  return 1;
-}
 
 const char* USAGE =
     "usage: voicegen --lang <code> --data <assets/data folder> --texts <voiceTexts.json> --out <archive.zip>\n"
@@ -34,43 +30,35 @@ const char* USAGE =
 int main(int argc, char** argv) {
   std::string lang, dataDir, textsPath, outPath, espeak = "espeak-ng";
   bool tones = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--tones") tones = true;
-    else if (arg == "--lang" && hasValue) lang = argv[++i];
-    else if (arg == "--data" && hasValue) dataDir = argv[++i];
-    else if (arg == "--texts" && hasValue) textsPath = argv[++i];
-    else if (arg == "--out" && hasValue) outPath = argv[++i];
-    else if (arg == "--espeak" && hasValue) espeak = argv[++i];
-    else {
-      std::fprintf(stderr, "voicegen: unknown option %s\n%s", arg.c_str(), USAGE);
-      return 2;
-    }
-  }
-  if (lang.empty() || dataDir.empty() || textsPath.empty() || outPath.empty()) {
-    std::fprintf(stderr, "%s", USAGE);
-    return 2;
-  }
+  generator::GeneratorArgs args("voicegen", USAGE);
+  args.flag("--tones", tones)
+      .value("--lang", lang)
+      .value("--data", dataDir)
+      .value("--texts", textsPath)
+      .value("--out", outPath)
+      .value("--espeak", espeak);
+  if (!args.parse(argc, argv)) return args.usageError(args.error());
+  if (lang.empty() || dataDir.empty() || textsPath.empty() || outPath.empty())
+    return args.usageError("--lang, --data, --texts and --out are required");
 
   std::ifstream textsFile(textsPath);
   const nlohmann::json texts = nlohmann::json::parse(textsFile, nullptr, false);
-  if (texts.is_discarded()) return fail(textsPath + " is not valid JSON");
+  if (texts.is_discarded()) return args.fail(textsPath + " is not valid JSON");
   const nlohmann::json languages = texts.value("languages", nlohmann::json::object());
   const auto found = languages.is_object() ? languages.find(lang) : languages.end();
   const nlohmann::json language = found != languages.end() ? *found : nlohmann::json();
-  if (!language.is_object()) return fail("no language \"" + lang + "\" in " + textsPath);
+  if (!language.is_object()) return args.fail("no language \"" + lang + "\" in " + textsPath);
   const std::string voice = language.value("voice", "");
   const nlohmann::json lines = language.value("lines", nlohmann::json::object());
 
   std::vector<VoiceEntry> entries;
   std::string error;
-  if (!VoiceCatalog::build(dataDir, entries, error)) return fail(error);
+  if (!VoiceCatalog::build(dataDir, entries, error)) return args.fail(error);
 
   const fs::path workDir = fs::temp_directory_path() / ("voicegen-" + std::to_string(getpid()) + "-" + lang);
   std::error_code ec;
   fs::create_directories(workDir, ec);
-  if (ec) return fail("cannot create " + workDir.string() + ": " + ec.message());
+  if (ec) return args.fail("cannot create " + workDir.string() + ": " + ec.message());
   Speaker speaker(tones || voice.empty() ? "" : espeak, workDir);
 
   ArchiveWriter archive;
@@ -84,12 +72,12 @@ int main(int argc, char** argv) {
     std::vector<std::uint8_t> bytes = soundgen::WavEncoder::encode(samples, Speaker::RATE, error);
     if (bytes.empty()) {
       fs::remove_all(workDir, ec);
-      return fail(entry.fileName + ": " + error);
+      return args.fail(entry.fileName + ": " + error);
     }
     archive.add(entry.fileName, std::move(bytes));
   }
   fs::remove_all(workDir, ec);
-  if (!archive.write(outPath, error)) return fail(error);
+  if (!archive.write(outPath, error)) return args.fail(error);
   if (babbled && !tones) std::fprintf(stderr, "voicegen: %s: %d of %zu lines babbled as tones\n", lang.c_str(), babbled, entries.size());
   return 0;
 }

@@ -3,10 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
-#include "engine/core/Trace.h"
+#include "engine/core/Guarded.h"
 
 namespace game {
 namespace {
@@ -114,13 +113,8 @@ void TimeProcessor::tick() {
     Entry due = std::move(list[i]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     if (due.checksOwner && due.owner.expired()) continue;
-    try {
-      due.call(due.params.truthy() ? due.params : Value());
-    } catch (const std::exception& e) {
-      engine::trace(std::string("[ TimeProcessor ] : timeout threw: ") + e.what());
-    } catch (...) {
-      engine::trace("[ TimeProcessor ] : timeout threw");
-    }
+    engine::guarded("[ TimeProcessor ] : timeout threw",
+                    [&] { due.call(due.params.truthy() ? due.params : Value()); });
   }
 }
 

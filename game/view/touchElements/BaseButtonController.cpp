@@ -92,6 +92,26 @@ void BaseButtonController::onTouch(engine::Event& event) {
   handleTouch(notice->touchOf(m_displayObject));
 }
 
+void BaseButtonController::handleTouch(const std::optional<engine::Touch>& touch) {
+  if (!touch) {
+    loseTouch();
+    return;
+  }
+  switch (touch->phase) {
+    case engine::TouchPhase::Began:
+      if (takesPress()) startPress();
+      break;
+    case engine::TouchPhase::Ended:
+      handleRelease();
+      break;
+    case engine::TouchPhase::Moved:
+      cancelPressWhenOff(*touch);
+      break;
+    case engine::TouchPhase::Stationary:
+      break;
+  }
+}
+
 void BaseButtonController::onLongPressTimeout() {
   // Chains are never dropped by a release: the first timeout that finds the press over ends its chain.
   if (m_buttonState != ACTIVATED) return;

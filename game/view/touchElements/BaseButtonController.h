@@ -1,8 +1,11 @@
 #pragma once
 // What the two button controllers share: the signals, view modes and states, the view-mode
 // setter with its label hook, enabled/state/activated, the hit rectangle, the long press and
-// the guard that ignores touches while the app's touch lock is on or the button is disabled.
-// Each controller adds its own transition table (handleTouch) and its picture (showViewMode).
+// the guard that ignores touches while the app's touch lock is on or the button is disabled,
+// and the switch on the touch phase: a touch-down starts a press where the state takes one, a
+// move off the button cancels it, a release ends it. Each controller says which states take a
+// press (takesPress), what a release does (handleRelease), what a notice without its touch does
+// (loseTouch), and shows its picture (showViewMode).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -62,8 +65,12 @@ class BaseButtonController : public engine::EventDispatcher {
  protected:
   BaseButtonController(engine::DisplayObject& button, Value params);
 
-  // The transition table, after the guard; no touch means the notice carried none of ours.
-  virtual void handleTouch(const std::optional<engine::Touch>& touch) = 0;
+  // Whether a touch-down in the current state starts a press.
+  virtual bool takesPress() const { return m_buttonState == IDLE; }
+  // The finger lifted, in whatever state the button is.
+  virtual void handleRelease() = 0;
+  // A notice without our touch: the press lets go silently.
+  virtual void loseTouch() { setViewAndState(DEFAULT, IDLE); }
   // Shows the picture of a view mode (the frame of a clip; nothing for an invisible quad).
   virtual void showViewMode(const std::string& mode) {}
 
@@ -87,6 +94,8 @@ class BaseButtonController : public engine::EventDispatcher {
 
  private:
   void onTouch(engine::Event& event);
+  // After the guard; no touch means the notice carried none of ours.
+  void handleTouch(const std::optional<engine::Touch>& touch);
   void onLongPressTimeout();
 
   engine::DisplayObject* m_displayObject;

@@ -35,34 +35,22 @@ void ButtonController::showViewMode(const std::string& mode) {
   m_buttonMC->setAlpha(1);
 }
 
-void ButtonController::handleTouch(const std::optional<engine::Touch>& touch) {
-  if (!touch) {
-    // A notice without our touch: a pressed button lets go silently; a checked box stays.
-    if (!checked()) setViewAndState(DEFAULT, IDLE);
-    return;
+void ButtonController::handleRelease() {
+  if (m_buttonState == ACTIVATED) {
+    // A plain button passes through "clicked" back to "idle"; a check box becomes checked.
+    if (m_isCheckBox)
+      releasePress(DOWN_FIXED, DOWN_FIXED);
+    else
+      releasePress(DEFAULT, IDLE);
+  } else if (m_buttonState == DOWN_FIXED) {
+    setViewAndState(DEFAULT, IDLE);  // unchecked, with the press signal only
+    signal(BUTTON_PRESSED);
   }
-  switch (touch->phase) {
-    case engine::TouchPhase::Began:
-      if (m_buttonState == IDLE) startPress();
-      break;
-    case engine::TouchPhase::Ended:
-      if (m_buttonState == ACTIVATED) {
-        // A plain button passes through "clicked" back to "idle"; a check box becomes checked.
-        if (m_isCheckBox)
-          releasePress(DOWN_FIXED, DOWN_FIXED);
-        else
-          releasePress(DEFAULT, IDLE);
-      } else if (m_buttonState == DOWN_FIXED) {
-        setViewAndState(DEFAULT, IDLE);  // unchecked, with the press signal only
-        signal(BUTTON_PRESSED);
-      }
-      break;
-    case engine::TouchPhase::Moved:
-      cancelPressWhenOff(*touch);
-      break;
-    case engine::TouchPhase::Stationary:
-      break;
-  }
+}
+
+void ButtonController::loseTouch() {
+  // A pressed button lets go silently; a checked box stays.
+  if (!checked()) setViewAndState(DEFAULT, IDLE);
 }
 
 }  // namespace game

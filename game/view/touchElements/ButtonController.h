@@ -25,7 +25,8 @@ class ButtonController : public BaseButtonController {
   bool isCheckBox() const { return m_isCheckBox; }
 
  protected:
-  void handleTouch(const std::optional<engine::Touch>& touch) override;
+  void handleRelease() override;
+  void loseTouch() override;
   void showViewMode(const std::string& mode) override;
 
  private:

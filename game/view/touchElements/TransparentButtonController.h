@@ -11,7 +11,8 @@ class TransparentButtonController : public BaseButtonController {
   explicit TransparentButtonController(engine::Quad* button, Value params = {});
 
  protected:
-  void handleTouch(const std::optional<engine::Touch>& touch) override;
+  bool takesPress() const override { return m_buttonState == IDLE || m_buttonState == CLICKED; }
+  void handleRelease() override;
 
  private:
   engine::Quad* m_button;

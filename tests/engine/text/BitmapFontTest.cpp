@@ -7,6 +7,7 @@
 
 #include "SyntheticFont.h"
 #include "TraceCapture.h"
+#include "engine/assets/DataFile.h"
 #include "engine/text/BitmapFont.h"
 
 using namespace engine;
@@ -119,6 +120,7 @@ TEST_F(FontFiles, LoadsFromMemory) {
 TEST_F(FontFiles, BadInputGivesATracedEmptyFont) {
   writePng("small.png", 16, 16);
   writePng("page.png", 256, 256);
+  writePng("wide.png", 8193, 256);
   const std::string good = testfont::xml("bad", true, "page.png");
   auto edited = [&](const std::string& from, const std::string& to) {
     std::string s = good;
@@ -138,6 +140,9 @@ TEST_F(FontFiles, BadInputGivesATracedEmptyFont) {
       {"missing page", write("nopage.xml", edited("page.png", "absent.png")), "", "bad"},
       {"page outside the folder", write("escape.xml", edited("page.png", "../page.png")), "", "bad"},
       {"glyph outside its page", write("small.xml", edited("page.png", "small.png")), "", "bad"},
+      // The asset store's limits: a description over the data file limit, a page over 8192 px.
+      {"description over the limit", write("big.xml", good + std::string(DataFile::MAX_BYTES, ' ')), "", ""},
+      {"page over the picture limit", write("wide.xml", edited("page.png", "wide.png")), "", "bad"},
       {"undeclared page", "", edited("page=\"0\" chnl", "page=\"1\" chnl"), ""},
       {"not a number", "", edited("xadvance=\"8\"", "xadvance=\"8px\""), ""},
       {"missing attribute", "", edited("lineHeight=\"12\"", ""), ""},

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Trace.h"
 #include "game/GameConst.h"
 #include "game/GameGlobs.h"
@@ -51,13 +52,9 @@ void VListLanguage::showAll() {
 }
 
 void VListLanguage::onModelUpdated() {
-  try {
+  engine::guarded("[ VListLanguage ] : update failed", [this] {
     if (Utils::getStringPropertyFromObject(m_model->data(), "action", "") == GameConst::HIDE) removeAll();
-  } catch (const std::exception& e) {
-    engine::trace(std::string("[ VListLanguage ] : update failed: ") + e.what());
-  } catch (...) {
-    engine::trace("[ VListLanguage ] : update failed");
-  }
+  });
 }
 
 void VListLanguage::removeAll() {

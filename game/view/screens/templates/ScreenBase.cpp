@@ -1,8 +1,8 @@
 #include "game/view/screens/templates/ScreenBase.h"
 
-#include <exception>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Trace.h"
 #include "game/GameConst.h"
 #include "game/GameGlobs.h"
@@ -132,15 +132,11 @@ void ScreenBase::listenToModelAndHide() {
 void ScreenBase::onModelUpdated() {
   // A screen's model handler swallows every failure (the ordinary one: hiding a screen that
   // was never built).
-  try {
+  engine::guarded("[ Screen ] : update failed", [this] {
     const std::string action = Utils::getStringPropertyFromObject(m_model->data(), "action", "");
     if (action == GameConst::HIDE) onHide();
     else if (action == GameConst::SHOW) onShow();
-  } catch (const std::exception& e) {
-    engine::trace(std::string("[ Screen ] : update failed: ") + e.what());
-  } catch (...) {
-    engine::trace("[ Screen ] : update failed");
-  }
+  });
 }
 
 void ScreenBase::onShow() {
