@@ -3,7 +3,7 @@
 namespace game {
 
 TransparentButtonController::TransparentButtonController(engine::Quad* button, Value params)
-    : BaseButtonController(*button, std::move(params)), m_button(button) {}
+    : BaseButtonController(*button, std::move(params)) {}
 
 void TransparentButtonController::handleTouch(const std::optional<engine::Touch>& touch) {
   if (!touch) {

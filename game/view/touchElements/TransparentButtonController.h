@@ -12,9 +12,6 @@ class TransparentButtonController : public BaseButtonController {
 
  protected:
   void handleTouch(const std::optional<engine::Touch>& touch) override;
-
- private:
-  engine::Quad* m_button;
 };
 
 }  // namespace game
