@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in the normal build and
 # under AddressSanitizer + UndefinedBehaviorSanitizer; then a short smoke run of each fuzz
-# target (the fuzz configuration, with clang).
+# target (the fuzz configuration, with clang). Every configuration builds with warnings as
+# errors, so a warning fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export PELLOWIN_WERROR=ON
 for config in release asan; do
   bash scripts/build.sh "$config"
   echo "== tests: $config"

@@ -23,10 +23,11 @@ class DisplayObject;
 
 using ClockHandle = std::uint64_t;  // 0 is never a handle
 
+// Designated initialisers name only the values that move; the others stay empty.
 struct TweenTo {
-  std::optional<float> alpha;
-  std::optional<float> x;
-  std::optional<float> y;
+  std::optional<float> alpha{};
+  std::optional<float> x{};
+  std::optional<float> y{};
 };
 
 class FrameClock : public Animatable {

@@ -6,11 +6,11 @@
 namespace game {
 
 struct LocationParams {
-  std::string bundlePath;         // the animal's bundle folder, relative to the installed directory
-  std::string animationDataName;  // its data object in the main asset store: "catData"
-  std::function<void()> callback;  // once: the bundle has loaded and the animations run
-  std::string flowerSoundName;     // the dog's scene only
-  std::function<void()> onAbilityToWalkEnabled;  // the spider's scene only
+  std::string bundlePath{};       // the animal's bundle folder, relative to the installed directory
+  std::string animationDataName{};  // its data object in the main asset store: "catData"
+  std::function<void()> callback{};  // once: the bundle has loaded and the animations run
+  std::string flowerSoundName{};   // the dog's scene only
+  std::function<void()> onAbilityToWalkEnabled{};  // the spider's scene only
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 namespace game {
 
 TransparentButtonController::TransparentButtonController(engine::Quad* button, Value params)
-    : BaseButtonController(*button, std::move(params)), m_button(button) {}
+    : BaseButtonController(*button, std::move(params)) {}
 
 void TransparentButtonController::handleRelease() {
   if (m_buttonState == ACTIVATED) releasePress(DEFAULT, CLICKED);

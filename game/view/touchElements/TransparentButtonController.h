@@ -13,9 +13,6 @@ class TransparentButtonController : public BaseButtonController {
  protected:
   bool takesPress() const override { return m_buttonState == IDLE || m_buttonState == CLICKED; }
   void handleRelease() override;
-
- private:
-  engine::Quad* m_button;
 };
 
 }  // namespace game

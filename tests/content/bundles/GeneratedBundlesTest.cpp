@@ -188,15 +188,15 @@ TEST_P(ZonedBundle, DrawsTheAnimalOverItsZone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Installed, GeneratedBundle, ::testing::ValuesIn(allBundles()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& paramInfo) { return paramInfo.param; });
 INSTANTIATE_TEST_SUITE_P(Installed, LocationBundle, ::testing::ValuesIn(kAnimals),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& paramInfo) { return paramInfo.param; });
 INSTANTIATE_TEST_SUITE_P(Installed, ZonedBundle, ::testing::ValuesIn([] {
                            auto names = kAnimals;
                            names.push_back("choiceMenu");
                            return names;
                          }()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& paramInfo) { return paramInfo.param; });
 
 // Rendered through the runtime, the sleeping animal covers a good part of its zone.
 TEST(GeneratedBundleRender, SleepingAnimalsCoverTheirZones) {

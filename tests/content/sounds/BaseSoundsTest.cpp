@@ -117,7 +117,7 @@ TEST_P(MenuLoop, LastFrameLeadsSmoothlyIntoTheFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BaseSounds, MenuLoop, testing::ValuesIn(std::vector<std::string>(kMusic.begin(), kMusic.end())),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& paramInfo) { return paramInfo.param; });
 
 TEST(SoundGenerator, RunsAgainToTheSameBytes) {
   ScratchFolder out;

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 1, 0.002, 0.1},
                       FormatCase{"ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 2, 0.02, 30},
                       FormatCase{"mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 1, 0.02, 80}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(SoundDecode, MonoIsCopiedToBothSides) {
   const auto sound = Sound::decode(encode(sine(300, 0.1, 48000, 0.3f), 1, 48000, SF_FORMAT_WAV | SF_FORMAT_FLOAT),

@@ -51,7 +51,7 @@ TEST(DemoGolden, HeadlessFrameMatchesTheGoldenImage) {
   SDL_Surface* frame = runtime.renderer()->readPixels();
   ASSERT_NE(frame, nullptr);
   const std::string golden = std::string(PELLOWIN_TEST_DATA) + "/golden/demo_480x270.png";
-  if (std::getenv("PELLOWIN_UPDATE_GOLDEN")) ASSERT_EQ(IMG_SavePNG(frame, golden.c_str()), 0);
+  if (std::getenv("PELLOWIN_UPDATE_GOLDEN")) { ASSERT_EQ(IMG_SavePNG(frame, golden.c_str()), 0); }
 
   SDL_Surface* loaded = IMG_Load(golden.c_str());
   ASSERT_NE(loaded, nullptr) << "missing " << golden;

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GpuScreenBlend,
                                            ScreenCase{"OpaqueImage", 1.0f, true, 0x9F9F9F},
                                            ScreenCase{"HalfAlphaQuad", 0.5f, false, 0x8F8F8F},
                                            ScreenCase{"FaintImage", 0.1f, true, 0x838383}),
-                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ScreenCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(GpuRenderer, TranslucentTexelsAndTintBlendNormally) {
   Stage stage(64, 64);

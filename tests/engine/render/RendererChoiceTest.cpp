@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"BadOverrideOnLlvmpipe", forced("opengl"), "llvmpipe", WindowRenderer::Software, true, "llvmpipe", true},
         ChoiceCase{"LibglAlwaysSoftware", {std::nullopt, true, true}, "AMD Radeon RX 6600", WindowRenderer::Software, false, "LIBGL_ALWAYS_SOFTWARE", false},
         ChoiceCase{"NoGpuDevice", {std::nullopt, false, false}, "AMD Radeon RX 6600", WindowRenderer::Software, false, "no GPU device", false}),
-    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ChoiceCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST(RendererChoice, WarningQuotesTheValue) {
   const RendererChoice choice = chooseWindowRenderer(forced("fast"), [] { return std::optional<std::string>("llvmpipe"); });

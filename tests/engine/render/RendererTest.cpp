@@ -212,7 +212,7 @@ TEST_P(RendererScene, PixelsMatch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RendererScene, ::testing::ValuesIn(sceneCases()),
-                         [](const ::testing::TestParamInfo<SceneCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<SceneCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST(Renderer, SoftwareRendererRefusesCustomScreenBlend) {
   auto renderer = Renderer::createOffscreen(8, 8);

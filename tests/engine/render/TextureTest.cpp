@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  for (std::size_t i = 40; i < b.size(); ++i) b[i] ^= 0xA5;
                                  return b;
                                }}),
-    [](const ::testing::TestParamInfo<BadImage>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<BadImage>& paramInfo) { return paramInfo.param.name; });
 
 TEST(Texture, NullMemoryGivesTracedEmptyTexture) {
   TraceCapture traces;

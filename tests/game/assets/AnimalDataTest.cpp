@@ -253,7 +253,7 @@ const BadInput BAD_INPUTS[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(BadInputs, RefusedData, ::testing::ValuesIn(BAD_INPUTS),
-                         [](const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<BadInput>& paramInfo) { return paramInfo.param.name; });
 
 TEST(AnimalDataParse, TracesEveryProblemOnItsOwnLine) {
   json data = smallData();

@@ -67,7 +67,7 @@ TEST_P(AnimalDataFile, ListsEachPlayedTimelineOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllAnimals, AnimalDataFile, ::testing::ValuesIn(ANIMALS),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& paramInfo) { return paramInfo.param; });
 
 TEST(AnimalDataFiles, TimelineNamesFollowTheAnimalsAssets) {
   auto timelines = [](const std::string& animal) { return AnimalDataValidator::requiredTimelines(animalData(animal)); };
@@ -235,7 +235,7 @@ const SeededFault SEEDED_FAULTS[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(SeededFaults, SpoiledAnimalData, ::testing::ValuesIn(SEEDED_FAULTS),
-                         [](const ::testing::TestParamInfo<SeededFault>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<SeededFault>& paramInfo) { return paramInfo.param.name; });
 
 TEST(AnimalDataValidator, RabbitRestsOutsideIdleOnlyByItsOwnRule) {
   // The rabbit waits for its walk tap on "abilityToWalkLoop"; any other scene would stall there.

@@ -100,4 +100,4 @@ const SpoiledLocalization SPOILED_LOCALIZATIONS[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(SeededFaults, SpoiledLocalizationFiles, ::testing::ValuesIn(SPOILED_LOCALIZATIONS),
-                         [](const ::testing::TestParamInfo<SpoiledLocalization>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<SpoiledLocalization>& paramInfo) { return paramInfo.param.name; });

@@ -110,8 +110,8 @@ TEST_P(VoiceSiteArchive, UnpacksAsACompleteVoiceFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguageWithTexts, VoiceSiteArchive, ::testing::ValuesIn(VoiceSite::languagesWithTexts()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
+                         [](const ::testing::TestParamInfo<std::string>& paramInfo) {
+                           std::string name = paramInfo.param;
                            for (char& c : name) c = c == '-' ? '_' : c;
                            return name;
                          });

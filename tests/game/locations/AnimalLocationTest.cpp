@@ -82,4 +82,4 @@ INSTANTIATE_TEST_SUITE_P(
                         "until walk",
                         "won 1"}}),
                BASE}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });

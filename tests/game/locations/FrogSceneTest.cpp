@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                  // After it the frog's second reaction, which takes taps while it plays.
                  "tap animal", "state idleTap2", "until idleTap2", "tap food", "queued -", "tap animal",
                  "queued idleTap2", "until idleTap2", "accepting", "tap wake", "queued -"}})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The bubble takes one tap, then rests until 4000 ms of foreground time after it, whether its
 // tap clip has ended by then (the installed data, 2 s) or still plays (8 s).

@@ -159,7 +159,7 @@ TEST_P(EverySceneTeardown, WhileAsleep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EverySceneTeardown, ::testing::ValuesIn(animals()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& paramInfo) { return paramInfo.param; });
 
 namespace {
 
@@ -410,4 +410,4 @@ TEST_P(VisitTeardown, BetweenFramesAnywhereInAVisit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Visited, VisitTeardown, ::testing::Values("mouse", "fish", "hamster", "frog"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param); });

@@ -249,7 +249,7 @@ TEST_P(AbilityRhythm, TheAbilityClipRepeatsUntilTheWalk) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, AbilityRhythm,
                          ::testing::Values(RhythmCase{"pigCow"}, RhythmCase{"pecker"}, RhythmCase{"sheep"}),
-                         [](const auto& info) { return std::string(info.param.animal); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.animal); });
 
 TEST_F(Timers, AnAbilityTimerDueWhileWalkingRequestsNothing) {
   ASSERT_TRUE(openBase("cat"));

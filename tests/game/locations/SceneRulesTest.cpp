@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "random 0.7", "tap secondFoodExtended", "state secondEating", "until secondEating",
                            "accepting", "tap careExtended", "state care", "until care", "accepting", "tap foodExtended",
                            "state eating"}})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(Scenes, BeeMayWalk5000MsAfterItsWakeUpStepStarted) {
   RandomSource::set([] { return 0.0; });

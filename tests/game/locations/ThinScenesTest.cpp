@@ -85,6 +85,6 @@ TEST_P(ThinScene, NoTapSequenceLeavesItRefusingTaps) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ThinScene, ::testing::ValuesIn(cases()), [](const auto& info) {
-  return std::string(info.param.animal) + std::to_string(info.param.seed);
+INSTANTIATE_TEST_SUITE_P(Seeds, ThinScene, ::testing::ValuesIn(cases()), [](const auto& paramInfo) {
+  return std::string(paramInfo.param.animal) + std::to_string(paramInfo.param.seed);
 });

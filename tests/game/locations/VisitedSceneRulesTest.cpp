@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "asleep 1",
                    "accepting",
                    "completed -"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Bottom to top as the bundle's load builds them, each with what it starts at once.
 TEST_F(VisitedScene, PlayersStandInTheirOrderAndStartTheirFirstScenarios) {

@@ -30,7 +30,7 @@ class Visit : public LocationFixture, public ::testing::WithParamInterface<const
 };
 
 INSTANTIATE_TEST_SUITE_P(Animals, Visit, ::testing::Values("mouse", "fish", "hamster", "frog"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param); });
 
 }  // namespace
 

@@ -73,7 +73,7 @@ TEST(AnimalTable, SoundRowsNameStepsAndVoicesOfTheAnimalsData) {
 
     for (const StepTrigger& trigger : row.stepTriggers) {
       EXPECT_TRUE(stepKeys.count(trigger.stepKey)) << trigger.stepKey;
-      if (!row.branchOf(trigger.voiceType)) EXPECT_TRUE(speaks(trigger.voiceType)) << trigger.voiceType;
+      if (!row.branchOf(trigger.voiceType)) { EXPECT_TRUE(speaks(trigger.voiceType)) << trigger.voiceType; }
     }
     for (const VoiceBranch& branch : row.voiceBranches) {
       const std::string voice =

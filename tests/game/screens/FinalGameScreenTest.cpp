@@ -118,7 +118,7 @@ TEST_F(FinalScreen, TheSparkleShowsOverPlayAgainAsTheScreenFadesInAndEvery4000Ms
     if (visible && !wasVisible) showsAt.push_back(game.nowMs() - builtAt);
     wasVisible = visible;
     const std::uint64_t sinceShow = game.nowMs() - builtAt - showsAt.back();
-    if (sinceShow > 3200 && sinceShow < 3900) EXPECT_EQ(hintAlpha(), 0) << "gone 600 ms after 2500 ms";
+    if (sinceShow > 3200 && sinceShow < 3900) { EXPECT_EQ(hintAlpha(), 0) << "gone 600 ms after 2500 ms"; }
   }
   EXPECT_TRUE(fadedInWithTheScreen);
   ASSERT_EQ(showsAt.size(), 4u);
@@ -171,7 +171,7 @@ TEST_F(FinalScreen, OnlineTheRateDialogComesOverTheScreenAndEachButtonAnswers) {
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(ratingRecord()["state"], c.state);
     EXPECT_EQ(opener->opened, c.opensStore ? std::vector<std::string>{GameConfig::storeAddress()} : std::vector<std::string>{});
-    if (std::string(c.state) == "later") EXPECT_EQ(ratingRecord()["lastPromptDate"], date);
+    if (std::string(c.state) == "later") { EXPECT_EQ(ratingRecord()["lastPromptDate"], date); }
     EXPECT_TRUE(isShown("finalGameScreen"));
     game.runFrames(2);
     expectPlayAgainLeadsToTheIntro();

@@ -147,8 +147,8 @@ TEST_P(FlagGrid, FlagsStandInFourColumnsWithTheirBottomRightCornerOnTheGridAndEa
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FlagGrid, ::testing::Values(Size{1920, 1080}, Size{1280, 720}, Size{1280, 960}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& paramInfo) {
+                           return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height);
                          });
 
 TEST_F(LanguageScreen, AReleaseUnder30DesignPxBothWaysIsATapOnTheFlagUnderTheFingerAndAnythingFurtherADrag) {
@@ -199,7 +199,7 @@ TEST_F(LanguageScreen, ReleasedListsSnapBackIntoRangeOver300ms) {
     const bool moves = std::abs(c.target - designLength(c.dy)) > 0.01;
     EXPECT_EQ(list().isSnapping(), moves);
     game.runMs(150);
-    if (moves) EXPECT_GT(std::abs(content().y() - c.target), 1);  // still gliding
+    if (moves) { EXPECT_GT(std::abs(content().y() - c.target), 1); }  // still gliding
     game.runMs(200);
     EXPECT_NEAR(content().y(), c.target, 0.01);
     EXPECT_FALSE(list().isSnapping());

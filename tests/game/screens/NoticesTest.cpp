@@ -129,7 +129,9 @@ TEST_F(Notices, EachNoticeCoversItsCallerAtOnceTakesEveryTapAndLeavesTheCallerAs
       }
     }
     // The caller kept its assets and its listeners: its own button leads on.
-    if (std::string(caller.key) == "mainMenuScreen") EXPECT_NE(GameGlobs::assets()->getTexture("mainMenuBG"), nullptr);
+    if (std::string(caller.key) == "mainMenuScreen") {
+      EXPECT_NE(GameGlobs::assets()->getTexture("mainMenuBG"), nullptr);
+    }
     game.tap(leading);
     EXPECT_EQ(game.screenModel(caller.key)->state(), GameConst::HIDE);
     EXPECT_EQ(support::overlayNextState(game), caller.nextState);

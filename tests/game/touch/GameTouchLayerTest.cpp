@@ -164,9 +164,9 @@ TEST_P(ChoiceZones, RemoveAllTearsTheZonesDown) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChoiceZones,
                          ::testing::Values(Screen{1920, 1080}, Screen{1600, 720}, Screen{1280, 960}),
-                         [](const auto& info) {
-                           return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.height));
+                         [](const auto& paramInfo) {
+                           return std::to_string(static_cast<int>(paramInfo.param.width)) + "x" +
+                                  std::to_string(static_cast<int>(paramInfo.param.height));
                          });
 
 namespace {
