@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "engine/audio/BackgroundDeviceBackend.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
@@ -29,7 +31,11 @@ float clampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(
 std::unique_ptr<Mixer> Mixer::open(int rate) {
   return std::make_unique<Mixer>(
       std::make_unique<BackgroundDeviceBackend>(rate, [](int deviceRate, std::string* error) {
-        return std::unique_ptr<AudioBackend>(SdlAudioBackend::open(deviceRate, error));
+        std::unique_ptr<AudioBackend> device(SdlAudioBackend::open(deviceRate, error));
+        // This runs on a thread of our own: SDL frees the error text it keeps per thread only
+        // for threads it made itself, so it is freed here, once the error has been copied.
+        SDL_TLSCleanup();
+        return device;
       }));
 }
 
