@@ -21,4 +21,11 @@ void keepLargeBlocksMapped() {
 #endif
 }
 
+void limitHeaps() {
+#if defined(__GLIBC__)
+  constexpr int HEAPS = 2;
+  mallopt(M_ARENA_MAX, HEAPS);
+#endif
+}
+
 }  // namespace engine

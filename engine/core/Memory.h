@@ -11,4 +11,10 @@ void reclaimUnusedMemory();
 // screen's assets then added to the resident size for good.
 void keepLargeBlocksMapped();
 
+// At most two heaps for all threads. The C library otherwise gives busy threads heaps of their
+// own (up to eight per core), and each keeps its freed pages: the worker pool's threads, which
+// end when idle and start again on the next load, spread a screen's decoding over new heaps,
+// and the resident size climbed by a quarter over the first play-throughs before it settled.
+void limitHeaps();
+
 }  // namespace engine

@@ -78,6 +78,7 @@ Runtime::Runtime(RuntimeOptions options)
     options.height = DEFAULT_HEIGHT;
   }
   keepLargeBlocksMapped();  // before any picture is decoded
+  limitHeaps();             // before the first worker thread starts
   SdlInput::disableSyntheticEvents();
   if (SDL_InitSubSystem(subsystemsFor(m_headless)) == 0)
     m_sdlUp = true;
