@@ -37,8 +37,7 @@ void BundleLoading::start(std::string folder, float pictureScale, std::weak_ptr<
                           AnimationBundle::OnLoaded onLoaded, AnimationBundle::OnError onError) {
   auto loading = std::make_shared<BundleLoading>();
   loading->m_folder = std::move(folder);
-  loading->m_pictureScale = pictureScale > 0 ? pictureScale : 1;
-  loading->m_pageSettings.imageScale = loading->m_pictureScale;
+  loading->m_pageSettings.imageScale = pictureScale > 0 ? pictureScale : 1;
   loading->m_pageSettings.pixelForm = pixelForm::preferred();
   loading->m_owner = std::move(owner);
   loading->m_onLoaded = std::move(onLoaded);
@@ -172,7 +171,7 @@ void BundleLoading::finishOnMain() {
 
   auto bundle = std::shared_ptr<AnimationBundle>(new AnimationBundle(m_folder));
   for (AtlasFile& file : m_atlasFiles) {
-    TexturePtr page = AssetDecoder::textureOf(file.page, m_pictureScale);
+    TexturePtr page = AssetDecoder::textureOf(file.page, m_pageSettings.imageScale);
     auto atlas = TextureAtlas::fromJson(file.json, std::move(page), m_folder + "/" + file.name + ".atlas.json");
     for (const std::string& region : atlas->names()) {
       if (!bundle->m_regions.emplace(region, atlas->texture(region)).second)

@@ -42,8 +42,7 @@ class BundleLoading {
   std::vector<std::string> namesOf(const char* key, const nlohmann::json& manifest);
 
   std::string m_folder;
-  DecodeSettings m_pageSettings;
-  float m_pictureScale = 1;
+  DecodeSettings m_pageSettings;  // its imageScale is also the pages' scale in screen units
   std::filesystem::path m_canonicalFolder;
   std::weak_ptr<void> m_owner;
   AnimationBundle::OnLoaded m_onLoaded;

@@ -104,6 +104,13 @@ void prepareImage(DecodedAsset& out, const DecodeSettings& settings, bool opaque
   out.form = settings.pixelForm;
 }
 
+// A picture's bytes, decoded and prepared for the renderers, into `out` (or its error).
+void decodePicture(const std::vector<std::uint8_t>& bytes, const DecodeSettings& settings, DecodedAsset& out) {
+  bool opaque = false;
+  out.surface = decodeImage(bytes, out.error, opaque);
+  prepareImage(out, settings, opaque);
+}
+
 void decodeAtlas(const fs::path& file, const fs::path& root, const std::vector<std::uint8_t>& bytes,
                  const DecodeSettings& settings, DecodedAsset& out) {
   out.atlasJson.assign(bytes.begin(), bytes.end());
@@ -121,9 +128,7 @@ void decodeAtlas(const fs::path& file, const fs::path& root, const std::vector<s
   if (page.empty()) return;
   std::vector<std::uint8_t> pageBytes;
   if (!readFile(page, pageBytes, out.error)) return;
-  bool opaque = false;
-  out.surface = decodeImage(pageBytes, out.error, opaque);
-  prepareImage(out, settings, opaque);
+  decodePicture(pageBytes, settings, out);
   if (out.surface) out.atlasPage = page;
   else out.error = "page \"" + page.filename().string() + "\": " + out.error;
 }
@@ -134,12 +139,9 @@ DecodedAsset AssetDecoder::decodeBytes(AssetKind kind, const std::vector<std::ui
                                        const DecodeSettings& settings) {
   DecodedAsset out;
   switch (kind) {
-    case AssetKind::Texture: {
-      bool opaque = false;
-      out.surface = decodeImage(bytes, out.error, opaque);
-      prepareImage(out, settings, opaque);
+    case AssetKind::Texture:
+      decodePicture(bytes, settings, out);
       break;
-    }
     case AssetKind::Object: {
       if (!DataFile::fits(bytes.size(), out.error)) break;
       auto value = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);

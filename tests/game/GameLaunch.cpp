@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "game/App.h"
+#include "game/GameConst.h"
 #include "game/GameGlobs.h"
 #include "game/PreloaderLogo.h"
 #include "game/core/GameCore.h"
@@ -73,6 +74,11 @@ GameView* GameLaunch::root() const {
 Model& GameLaunch::model() const { return m_entry->app()->gameCore()->model(); }
 
 ScreenModel* GameLaunch::screenModel(const std::string& key) const { return model().getModel(key); }
+
+bool GameLaunch::isShown(const std::string& key) const {
+  const ScreenModel* found = screenModel(key);
+  return found && found->state() == GameConst::SHOW;
+}
 
 engine::DisplayObject* GameLaunch::rawView(const std::string& key) const { return root() ? root()->view(key) : nullptr; }
 

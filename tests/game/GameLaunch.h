@@ -56,6 +56,8 @@ class GameLaunch {
   GameView* root() const;  // nullptr before the view root exists
   Model& model() const;
   ScreenModel* screenModel(const std::string& key) const;
+  // Whether the screen model of key exists and is in its "show" state.
+  bool isShown(const std::string& key) const;
   // The built view of a model key, cast to its screen class.
   template <class T>
   T* view(const std::string& key) const {

@@ -25,7 +25,6 @@
 #include "game/core/controllers/AppRatingController.h"
 #include "game/core/controllers/LocationsDataController.h"
 #include "game/core/controllers/VersionsDataController.h"
-#include "game/model/screens/ScreenModel.h"
 #include "game/tools/MathMethods.h"
 #include "game/utils/Design.h"
 #include "tests/soak/Steering.h"
@@ -65,11 +64,6 @@ struct NoUrlOpener : engine::UrlOpener {
 std::uint64_t wallMs() {
   using namespace std::chrono;
   return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
-bool isShown(game::support::GameLaunch& game, const std::string& key) {
-  game::ScreenModel* model = game.screenModel(key);
-  return model && model->state() == "show";
 }
 
 }  // namespace
@@ -283,7 +277,7 @@ engine::Point SoakDriver::drawAimed(const Steering& steer) {
 
 bool SoakDriver::isSceneShown() {
   for (const game::AnimalRow& row : game::AnimalTable::rows())
-    if (isShown(m_game, row.names.modelKey)) return true;
+    if (m_game.isShown(row.names.modelKey)) return true;
   return false;
 }
 
@@ -295,13 +289,13 @@ engine::Point SoakDriver::randomPoint() {
 std::vector<engine::Point> SoakDriver::dataSpots() {
   std::vector<engine::Point> spots;
   for (const game::AnimalRow& row : game::AnimalTable::rows()) {
-    if (!isShown(m_game, row.names.modelKey)) continue;
+    if (!m_game.isShown(row.names.modelKey)) continue;
     if (const game::AnimalDataPtr data = game::AnimalData::of(row.names.dataName))
       for (const std::string& type : stepTypes())
         if (const game::HelpSpotPtr spot = data->helpSpot(type)) spots.push_back(game::design(spot->x, spot->y));
     return spots;
   }
-  if (isShown(m_game, "choiceAnimalsScreen") && game::GameGlobs::assets()) {
+  if (m_game.isShown("choiceAnimalsScreen") && game::GameGlobs::assets()) {
     if (auto choice = game::GameGlobs::assets()->getObject("choiceAnimalsData")) {
       for (const nlohmann::json& zone : (*choice)["touchObjects"]) {
         try {

@@ -6,7 +6,6 @@
 #include "engine/display/Stage.h"
 #include "game/GameConst.h"
 #include "game/configs/AnimalTable.h"
-#include "game/model/screens/ScreenModel.h"
 #include "game/view/gameComponents/HelpParticles.h"
 #include "game/view/screens/templates/AnimalGameScreenTemplate.h"
 #include "game/view/screens/templates/ChoiceAnimalsScreenTemplate.h"
@@ -16,11 +15,6 @@ namespace soak {
 namespace {
 
 constexpr std::string_view EXTENDED = "Extended";
-
-bool isShown(game::support::GameLaunch& game, const std::string& key) {
-  game::ScreenModel* model = game.screenModel(key);
-  return model && model->state() == game::GameConst::SHOW;
-}
 
 std::string_view baseOf(std::string_view type) {
   if (type.size() > EXTENDED.size() && type.substr(type.size() - EXTENDED.size()) == EXTENDED)
@@ -102,12 +96,12 @@ bool Steering::isRetreat(engine::Point at) const {
 Steering steeringOf(game::support::GameLaunch& game, engine::Stage& stage) {
   Steering out;
   for (const game::AnimalRow& row : game::AnimalTable::rows()) {
-    if (!isShown(game, row.names.modelKey)) continue;
+    if (!game.isShown(row.names.modelKey)) continue;
     if (auto* screen = game.view<game::AnimalGameScreenTemplate>(row.names.modelKey))
       if (const auto* shown = screen->shown()) steerScene(*shown, stage, out);
     return out;
   }
-  if (isShown(game, game::GameConst::CHOICE_ANIMALS_SCREEN))
+  if (game.isShown(game::GameConst::CHOICE_ANIMALS_SCREEN))
     if (auto* screen = game.view<game::ChoiceAnimalsScreenTemplate>(game::GameConst::CHOICE_ANIMALS_SCREEN))
       if (const auto* shown = screen->elements()) steerMap(*shown, stage, out);
   return out;

@@ -1,6 +1,5 @@
 #include "game/view/screens/templates/ScreenBase.h"
 
-
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Trace.h"
