@@ -6,8 +6,8 @@
 namespace engine {
 
 void AnimationBundle::load(const std::string& folder, std::weak_ptr<void> owner, OnLoaded onLoaded, OnError onError,
-                           float pictureScale) {
-  BundleLoading::start(folder, pictureScale, std::move(owner), std::move(onLoaded), std::move(onError));
+                           float pagePixelsPerScreenPixel) {
+  BundleLoading::start(folder, pagePixelsPerScreenPixel, std::move(owner), std::move(onLoaded), std::move(onError));
 }
 
 AnimationBundle::~AnimationBundle() { dispose(); }

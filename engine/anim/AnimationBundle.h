@@ -26,10 +26,12 @@ class AnimationBundle {
   // Loads the bundle in folder. Exactly one of the callbacks runs, on the main thread at a
   // later MainThreadQueue::drain, and only while owner (a liveness token, such as a display
   // object's lifeToken()) has not expired. Bad timelines and atlases are traced and left
-  // out; only a folder without a readable manifest fails. Pages are drawn at `pictureScale`
-  // (design pixels per screen pixel) and keep only the pixels drawn, as the stores' pictures do.
+  // out; only a folder without a readable manifest fails. Regions measure in design pixels,
+  // one to a page pixel, whatever the pages keep: where the caller draws the bundle with
+  // `pagePixelsPerScreenPixel` above 1, pages keep only the pixels shown, as the stores'
+  // pictures do; at 1 or below (drawn at their size or larger) they keep every pixel.
   static void load(const std::string& folder, std::weak_ptr<void> owner, OnLoaded onLoaded, OnError onError = {},
-                   float pictureScale = 1);
+                   float pagePixelsPerScreenPixel = 1);
 
   ~AnimationBundle();
 

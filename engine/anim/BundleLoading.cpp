@@ -33,11 +33,11 @@ std::atomic<int> g_readsUnderWay{0};
 
 int BundleLoading::readsUnderWay() { return g_readsUnderWay.load(); }
 
-void BundleLoading::start(std::string folder, float pictureScale, std::weak_ptr<void> owner,
+void BundleLoading::start(std::string folder, float pagePixelsPerScreenPixel, std::weak_ptr<void> owner,
                           AnimationBundle::OnLoaded onLoaded, AnimationBundle::OnError onError) {
   auto loading = std::make_shared<BundleLoading>();
   loading->m_folder = std::move(folder);
-  loading->m_pageSettings.imageScale = pictureScale > 0 ? pictureScale : 1;
+  loading->m_pageSettings.imageScale = pagePixelsPerScreenPixel > 0 ? pagePixelsPerScreenPixel : 1;
   loading->m_pageSettings.pixelForm = pixelForm::preferred();
   loading->m_owner = std::move(owner);
   loading->m_onLoaded = std::move(onLoaded);
@@ -171,7 +171,8 @@ void BundleLoading::finishOnMain() {
 
   auto bundle = std::shared_ptr<AnimationBundle>(new AnimationBundle(m_folder));
   for (AtlasFile& file : m_atlasFiles) {
-    TexturePtr page = AssetDecoder::textureOf(file.page, m_pageSettings.imageScale);
+    // Clips place regions in design pixels, one to a page pixel, however few the page keeps.
+    TexturePtr page = AssetDecoder::textureOf(file.page, 1);
     auto atlas = TextureAtlas::fromJson(file.json, std::move(page), m_folder + "/" + file.name + ".atlas.json");
     for (const std::string& region : atlas->names()) {
       if (!bundle->m_regions.emplace(region, atlas->texture(region)).second)

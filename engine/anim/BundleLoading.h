@@ -3,8 +3,9 @@
 // descriptions and the timeline files, parses and checks the timelines and decodes the pages;
 // the main-thread half (posted to MainThreadQueue) makes the textures, checks every
 // timeline's regions and calls back. Pages decode as the stores' pictures do: PNG or JPEG
-// within the size limits, shrunk to the pixels they are drawn at. Problems found on the worker are traced on the main
-// thread, since trace sinks are not thread-safe. Every file read stays inside the bundle
+// within the size limits, shrunk to the pixels shown where more than one falls on a screen
+// pixel, and measured in design pixels all the same. Problems found on the worker are traced
+// on the main thread, since trace sinks are not thread-safe. Every file read stays inside the bundle
 // folder, and a worker that throws fails the bundle, which still calls back.
 #include <SDL.h>
 
@@ -21,7 +22,7 @@ namespace engine {
 
 class BundleLoading {
  public:
-  static void start(std::string folder, float pictureScale, std::weak_ptr<void> owner,
+  static void start(std::string folder, float pagePixelsPerScreenPixel, std::weak_ptr<void> owner,
                     AnimationBundle::OnLoaded onLoaded, AnimationBundle::OnError onError);
   // Loads whose worker has not yet posted its result: a driver that steps frames by hand waits
   // for none to be left, so that a result always reaches the same frame.
@@ -42,7 +43,7 @@ class BundleLoading {
   std::vector<std::string> namesOf(const char* key, const nlohmann::json& manifest);
 
   std::string m_folder;
-  DecodeSettings m_pageSettings;  // its imageScale is also the pages' scale in screen units
+  DecodeSettings m_pageSettings;  // imageScale: page pixels per screen pixel, only what the pages keep
   std::filesystem::path m_canonicalFolder;
   std::weak_ptr<void> m_owner;
   AnimationBundle::OnLoaded m_onLoaded;

@@ -8,8 +8,9 @@ namespace game {
 IntroMovieLocation::IntroMovieLocation(LocationParams params) : m_params(std::move(params)) { loadAnimationBundle(); }
 
 void IntroMovieLocation::loadAnimationBundle() {
-  SceneBundle::load(m_params.bundlePath, lifeToken(),
-                    [this](engine::AnimationBundlePtr bundle) { onLoadedBundle(std::move(bundle)); });
+  SceneBundle::load(
+      m_params.bundlePath, lifeToken(), [this](engine::AnimationBundlePtr bundle) { onLoadedBundle(std::move(bundle)); },
+      m_params.drawnScale);
 }
 
 void IntroMovieLocation::onLoadedBundle(engine::AnimationBundlePtr bundle) {

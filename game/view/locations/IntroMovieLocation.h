@@ -21,7 +21,7 @@ class IntroMovieLocation : public engine::Container {
  public:
   static constexpr const char* SCENARIO_NAME = "introMovie";
 
-  // params: {bundlePath, animationDataName, callback}; starts loading the bundle.
+  // params: {bundlePath, animationDataName, callback, drawnScale}; starts loading the bundle.
   explicit IntroMovieLocation(LocationParams params);
 
   void onFinishedGame(std::function<void()> hook) { m_onFinishedGame = std::move(hook); }

@@ -11,6 +11,7 @@ struct LocationParams {
   std::function<void()> callback{};  // once: the bundle has loaded and the animations run
   std::string flowerSoundName{};   // the dog's scene only
   std::function<void()> onAbilityToWalkEnabled{};  // the spider's scene only
+  double drawnScale = 1;  // the intro's scene only: its screen draws it at this scale over the design canvas
 };
 
 }  // namespace game

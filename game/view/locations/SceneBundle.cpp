@@ -15,7 +15,7 @@ void traceFailure(const std::string& bundlePath, const std::string& why) {
 
 }  // namespace
 
-void SceneBundle::load(const std::string& bundlePath, std::weak_ptr<void> owner, OnDone onDone) {
+void SceneBundle::load(const std::string& bundlePath, std::weak_ptr<void> owner, OnDone onDone, double drawnScale) {
   std::string error;
   const std::filesystem::path folder = engine::AssetPath::resolve(AppBuilder::appDirectory(), bundlePath, error);
   if (folder.empty()) {
@@ -32,7 +32,7 @@ void SceneBundle::load(const std::string& bundlePath, std::weak_ptr<void> owner,
         traceFailure(bundlePath, message);
         if (onDone) onDone(nullptr);
       },
-      static_cast<float>(GameGlobs::scale()));
+      static_cast<float>(GameGlobs::scale() / (drawnScale > 0 ? drawnScale : 1)));
 }
 
 }  // namespace game

@@ -206,12 +206,13 @@ TEST(AnimationBundle, BadManifestEntriesAndAtlasesAreLeftOut) {
   DisposalQueue::flush();
 }
 
-// Pages decode as the stores' pictures: shrunk to the pixels drawn at the screen's scale, the
-// regions keeping their sizes in screen units, and anything but PNG or JPEG refused.
-TEST(AnimationBundle, PagesKeepThePixelsDrawnAndOnlyPngOrJpegDecodes) {
+// Pages decode as the stores' pictures: PNG or JPEG only, shrunk to the pixels shown where
+// several page pixels fall on one screen pixel and kept whole where the bundle is drawn at
+// their size or larger. Regions measure in design pixels whatever the page keeps.
+TEST(AnimationBundle, PagesKeepThePixelsShownAndRegionsTheirDesignSize) {
   TempFolder dir;
   BundleWriter writer(dir.path());
-  writer.addAtlas("parts", {{"body", 120, 60, 0xFF0000FF}, {"eye", 48, 48, 0x0000FFFF}});
+  writer.addAtlas("parts", {{"body", 120, 60, 0xFF0000FF}, {"eye", 48, 48, 0x0000FFFF}});  // a 168 x 60 page
   writer.addFile("bitmap.atlas.json",
                  R"({"image": "bitmap.png", "regions": [{"name": "leg", "x": 0, "y": 0, "width": 4, "height": 4}]})");
   writer.listAtlas("bitmap");
@@ -221,21 +222,29 @@ TEST(AnimationBundle, PagesKeepThePixelsDrawnAndOnlyPngOrJpegDecodes) {
   writer.addTimeline("pose", BundleWriter::timeline(10, {{"body"}, {"eye"}}, {{{0, 0, 0, 1, 1, 0, 1}, {1, 0, 0, 1, 1, 0, 1}}}));
   writer.writeManifest();
 
-  TraceCapture traces;
-  const LoadOutcome outcome = loadAndWait(dir.path(), 1.5f);
-  ASSERT_TRUE(outcome.bundle) << outcome.error;
-  EXPECT_EQ(countLines(traces.lines(), {dir.path(), "atlas \"bitmap\"", "neither PNG nor JPEG"}), 1);
-  auto clip = outcome.bundle->createClip("pose");
-  ASSERT_TRUE(clip);
-  ASSERT_EQ(clip->numChildren(), 2);
-  const auto& body = dynamic_cast<Image*>(clip->childAt(0))->texture();
-  EXPECT_FLOAT_EQ(body->width(), 80);
-  EXPECT_FLOAT_EQ(body->height(), 40);
-  const SDL_Surface* page = body->source()->surface();
-  ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->w, 112) << "168 pixels drawn at 1.5";
-  EXPECT_EQ(page->h, 40);
-  DisposalQueue::flush();
+  struct Case {
+    float pagePixelsPerScreenPixel;
+    int keptWidth, keptHeight;
+  } cases[] = {{2, 84, 30}, {1.5f, 112, 40}, {1, 168, 60}, {0.75f, 168, 60}, {0.5f, 168, 60}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("page pixels per screen pixel " + std::to_string(c.pagePixelsPerScreenPixel));
+    TraceCapture traces;
+    const LoadOutcome outcome = loadAndWait(dir.path(), c.pagePixelsPerScreenPixel);
+    ASSERT_TRUE(outcome.bundle) << outcome.error;
+    EXPECT_EQ(countLines(traces.lines(), {dir.path(), "atlas \"bitmap\"", "neither PNG nor JPEG"}), 1);
+    auto clip = outcome.bundle->createClip("pose");
+    ASSERT_TRUE(clip);
+    ASSERT_EQ(clip->numChildren(), 2);
+    const auto& body = dynamic_cast<Image*>(clip->childAt(0))->texture();
+    EXPECT_FLOAT_EQ(body->width(), 120);
+    EXPECT_FLOAT_EQ(body->height(), 60);
+    EXPECT_FLOAT_EQ(dynamic_cast<Image*>(clip->childAt(1))->texture()->width(), 48);
+    const SDL_Surface* page = body->source()->surface();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->w, c.keptWidth);
+    EXPECT_EQ(page->h, c.keptHeight);
+    DisposalQueue::flush();
+  }
 }
 
 }  // namespace

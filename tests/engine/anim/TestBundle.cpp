@@ -94,7 +94,7 @@ void writeSmallBundle(const std::string& folder) {
   writer.writeManifest();
 }
 
-LoadOutcome loadAndWait(const std::string& folder, float pictureScale) {
+LoadOutcome loadAndWait(const std::string& folder, float pagePixelsPerScreenPixel) {
   LoadOutcome outcome;
   auto owner = std::make_shared<int>(0);
   AnimationBundle::load(
@@ -107,7 +107,7 @@ LoadOutcome loadAndWait(const std::string& folder, float pictureScale) {
         outcome.error = error;
         ++outcome.calls;
       },
-      pictureScale);
+      pagePixelsPerScreenPixel);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (outcome.calls == 0 && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -71,7 +71,7 @@ struct LoadOutcome {
   int calls = 0;  // callbacks received, of either kind
   int drains = 0;  // drains it took
 };
-LoadOutcome loadAndWait(const std::string& folder, float pictureScale = 1);
+LoadOutcome loadAndWait(const std::string& folder, float pagePixelsPerScreenPixel = 1);
 
 // How many lines contain every one of the pieces (lines of a TraceCapture).
 int countLines(const std::vector<std::string>& lines, const std::vector<std::string>& pieces);

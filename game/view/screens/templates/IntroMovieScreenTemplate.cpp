@@ -13,6 +13,7 @@ void IntroMovieScreenTemplate::setInterfaceElements() {
   params.bundlePath = GameConfig::getBundlePathToDirectory(GameConfig::INTRO_MOVIE_PATH);
   params.animationDataName = "introMovieData";
   params.callback = preloadingCompleted();
+  params.drawnScale = MOVIE_SCALE;  // its pages keep what the doubled movie shows
   e.animalAnimation = std::make_shared<IntroMovieLocation>(std::move(params));
   // The player already maps design to screen; this doubles the movie about the canvas origin.
   e.animalAnimation->setScale(MOVIE_SCALE);
