@@ -136,8 +136,9 @@ TEST(TextureLifetime, TextureOutlivesTheRendererThatUploadedIt) {
 }
 
 // Destroying a renderer frees the SDL_Textures uploaded to it; the texture that goes afterwards
-// frees its pixels and hands SDL no stale handle, which SDL would refuse as an invalid
-// parameter (and the sanitizer report as a use after free).
+// frees its pixels and hands SDL no stale handle. SDL refuses a freed texture as an invalid
+// parameter, which is what shows here: SDL itself is not instrumented, so the sanitizer does
+// not see it read the freed memory.
 TEST(TextureLifetime, TextureFreedAfterItsRenderer) {
   auto renderer = Renderer::createOffscreen(10, 10);
   TexturePtr texture = Texture::solid(10, 10, 0x00FF00FF);
