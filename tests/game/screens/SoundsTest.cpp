@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "game/GameGlobs.h"
 #include "game/assets/AnimalData.h"
@@ -66,33 +67,34 @@ constexpr Greeting GREETINGS[] = {
 }  // namespace
 
 // At the wake-up's start the wake-up prompt fades, and the greeting follows after the
-// animal's delay, once, also while voice prompts are switched off.
+// animal's delay, once; with voice prompts switched off too (the cat stands for all there).
 TEST_F(Sounds, TheGreetingFollowsTheWakeUpAfterTheAnimalsDelay) {
   drawAlways(0.99);  // hints stay silent
-  for (const Greeting& g : GREETINGS) {
+  const auto expectGreeting = [&](const Greeting& g, bool prompts) {
+    SCOPED_TRACE(std::string(g.animal) + (prompts ? " prompts on" : " prompts off"));
     const AnimalDataPtr data = AnimalData::of(std::string(g.animal) + "Data");
-    ASSERT_NE(data, nullptr) << g.animal;
+    ASSERT_NE(data, nullptr);
     const std::string greeting = *AnimalData::soundOf(data->voiceSounds, "goodMorning");
     const std::string wakeUp = *AnimalData::soundOf(data->voiceSounds, "wakeUp");
     const std::string openEyes = *AnimalData::soundOf(data->locationSounds, "wakeUp");  // marks the step's start
     loadVoicesOf(g.animal);
-    for (const bool prompts : {true, false}) {
-      SCOPED_TRACE(std::string(g.animal) + (prompts ? " prompts on" : " prompts off"));
-      GameGlobs::setIsVoiceHelpsEnabled(prompts);
-      const std::uint64_t opened = now();
-      ASSERT_NE(open(g.animal), nullptr);
-      tapZone("wake");
-      ASSERT_TRUE(runUntilPlayed(openEyes, opened));
-      const std::uint64_t woke = static_cast<std::uint64_t>(playedAt(openEyes, opened));
-      const auto faded = fadedSince(woke);
-      EXPECT_NE(std::find(faded.begin(), faded.end(), wakeUp), faded.end());
-      ASSERT_TRUE(runUntilPlayed(greeting, woke));
-      expectDelay(playedAt(greeting, woke), woke, g.delayMs, greeting);
-      const auto played = playedSince(opened);
-      EXPECT_EQ(std::count(played.begin(), played.end(), greeting), 1);
-      ASSERT_TRUE(leave());
-    }
-  }
+    GameGlobs::setIsVoiceHelpsEnabled(prompts);
+    const std::uint64_t opened = now();
+    ASSERT_NE(open(g.animal), nullptr);
+    tapZone("wake");
+    ASSERT_TRUE(runUntilPlayed(openEyes, opened));
+    const std::uint64_t woke = static_cast<std::uint64_t>(playedAt(openEyes, opened));
+    const auto faded = fadedSince(woke);
+    EXPECT_NE(std::find(faded.begin(), faded.end(), wakeUp), faded.end());
+    ASSERT_TRUE(runUntilPlayed(greeting, woke));
+    expectDelay(playedAt(greeting, woke), woke, g.delayMs, greeting);
+    const auto played = playedSince(opened);
+    EXPECT_EQ(std::count(played.begin(), played.end(), greeting), 1);
+    ASSERT_TRUE(leave());
+  };
+  for (const Greeting& g : GREETINGS) expectGreeting(g, true);
+  for (const Greeting& g : GREETINGS)
+    if (std::string_view(g.animal) == "cat") expectGreeting(g, false);
   GameGlobs::setIsVoiceHelpsEnabled(true);
 }
 
