@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Configures and builds one configuration: build.sh [release|asan|fuzz] -> build/<config>
+# Configures and builds one configuration: build.sh [release|asan|fuzz] [target ...] -> build/<config>
+# Without targets it builds everything the configuration has; with them, only those and what
+# they need (run.sh builds the game alone).
 # fuzz: the libFuzzer targets of tests/fuzz only, built with clang.
 # BUILD_JOBS limits the parallel compile jobs (default: every core).
-# PELLOWIN_WERROR=ON turns compiler warnings into errors (scripts/test.sh sets it; default OFF).
+# Compiler warnings are errors, as in CI, in every build, so that the tests and the game share
+# one build folder and one setting; PELLOWIN_WERROR=OFF lets them pass (for a newer compiler's
+# new warnings) at the cost of rebuilding that folder once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 config=${1:-release}
+shift || true
 case "$config" in
   release) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   asan)    flags=(-DCMAKE_BUILD_TYPE=Debug -DPELLOWIN_SANITIZE=ON) ;;
   fuzz)    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLOWIN_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
   *) echo "unknown configuration: $config" >&2; exit 2 ;;
 esac
-flags+=(-DPELLOWIN_WERROR="${PELLOWIN_WERROR:-OFF}")
+flags+=(-DPELLOWIN_WERROR="${PELLOWIN_WERROR:-ON}")
 cmake -S . -B "build/$config" "${flags[@]}" >/dev/null
-cmake --build "build/$config" -j "${BUILD_JOBS:-$(nproc)}"
+build_args=(-j "${BUILD_JOBS:-$(nproc)}")
+[ $# -eq 0 ] || build_args+=(--target "$@")
+cmake --build "build/$config" "${build_args[@]}"

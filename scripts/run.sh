@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game. Unless PELLOWIN_VOICE_URL is already
+# Installs what is missing, builds the game, and starts it. Unless PELLOWIN_VOICE_URL is already
 # set, a loopback web server offers the build's voice-prompt site (build/release/voice-server)
 # for as long as the game runs, and the game is pointed at it. Safe to run twice, also at once:
 # each run has its own server on its own free port.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh release
-cmake --build build/release --target voice_archives voice_server -j "$(nproc)" >/dev/null
+# The game with everything it loads, and the voice-prompt site with its server; the tests and
+# benchmarks are left to test.sh.
+bash scripts/build.sh release pellowin voice_archives voice_server
 
 if [ -z "${PELLOWIN_VOICE_URL:-}" ]; then
   # The server's parent is this process, which becomes the game below, so the server lives

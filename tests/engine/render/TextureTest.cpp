@@ -135,17 +135,25 @@ TEST(TextureLifetime, TextureOutlivesTheRendererThatUploadedIt) {
   DisposalQueue::flush();
 }
 
+// Destroying a renderer frees the SDL_Textures uploaded to it; the texture that goes afterwards
+// frees its pixels and hands SDL no stale handle. SDL refuses a freed texture as an invalid
+// parameter, which is what shows here: SDL itself is not instrumented, so the sanitizer does
+// not see it read the freed memory.
 TEST(TextureLifetime, TextureFreedAfterItsRenderer) {
   auto renderer = Renderer::createOffscreen(10, 10);
   TexturePtr texture = Texture::solid(10, 10, 0x00FF00FF);
+  const std::weak_ptr<TextureSource> pixels = texture->source();
   {
     Stage stage(10, 10);
     stage.addChild(std::make_shared<Image>(texture));
     renderer->renderFrame(stage, 0);
   }
+  ASSERT_TRUE(near(pixelAt(*renderer, 5, 5), 0x00FF00));  // uploaded to this renderer
   renderer.reset();
-  texture.reset();  // must not destroy an SDL_Texture its renderer already freed
-  SUCCEED();
+  SDL_ClearError();
+  texture.reset();
+  EXPECT_TRUE(pixels.expired());
+  EXPECT_STREQ(SDL_GetError(), "");
 }
 
 TEST(TextureLifetime, ReleasingAnImageKeepsASharedTexture) {

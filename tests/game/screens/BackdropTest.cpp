@@ -13,7 +13,39 @@ using namespace game;
 namespace {
 
 using Backdrop = support::AnimalScreenFixture;
-using Kind = BackdropLayout::Kind;
+
+// How an animal's backdrop pictures stand, bottom to top.
+enum class Stands {
+  Centred,        // the scene picture alone, its centre at the design point
+  WakeCrossfade,  // asleep, awake (at alpha 0) and the scene picture, each hanging from the middle
+                  // of its top edge: the first two from the top of the design canvas, the scene
+                  // picture from the design point
+  SecondScene,    // the scene picture and the second scene (at alpha 0), both centred on the screen
+};
+
+struct Layout {
+  const char* animal;
+  Stands stands;
+  engine::Point at;  // in design pixels
+};
+
+constexpr engine::Point SCREEN_CENTRE{960, 540};
+const Layout LAYOUTS[] = {
+    {"bee", Stands::WakeCrossfade, {960, 0}},
+    {"butterfly", Stands::Centred, SCREEN_CENTRE},
+    {"cat", Stands::Centred, SCREEN_CENTRE},
+    {"dog", Stands::Centred, SCREEN_CENTRE},
+    {"fish", Stands::Centred, SCREEN_CENTRE},
+    {"frog", Stands::Centred, SCREEN_CENTRE},
+    {"hamster", Stands::Centred, {1241, 222}},
+    {"ladybug", Stands::WakeCrossfade, {960, 216}},
+    {"mouse", Stands::Centred, {943, 335}},
+    {"pecker", Stands::Centred, SCREEN_CENTRE},
+    {"pigCow", Stands::Centred, SCREEN_CENTRE},
+    {"rabbit", Stands::Centred, SCREEN_CENTRE},
+    {"sheep", Stands::Centred, SCREEN_CENTRE},
+    {"spider", Stands::SecondScene, SCREEN_CENTRE},
+};
 
 void expectAt(const engine::DisplayObject* object, engine::Point p, const char* what) {
   ASSERT_NE(object, nullptr) << what;
@@ -36,38 +68,38 @@ void expectPicture(const engine::Image* image, const std::string& texture, bool 
 // the back button to the screen's own corner. Bottom to top: backdrops, location, zones, button.
 TEST_F(Backdrop, EveryAnimalStandsOnItsBackdropUnderItsZonesAndBackButton) {
   ASSERT_LT(GameGlobs::marginLeft(), -1.0);  // the crop is real
-  for (const AnimalRow& row : AnimalTable::rows()) {
-    SCOPED_TRACE(row.names.name);
-    ASSERT_NE(open(row.names.name), nullptr);
+  for (const Layout& layout : LAYOUTS) {
+    SCOPED_TRACE(layout.animal);
+    const std::string name = layout.animal;
+    const std::string scenePicture = name + "ScreenBG";
+    const engine::Point at = design(layout.at.x, layout.at.y);
+    ASSERT_NE(open(name), nullptr);
     const auto& e = *screen()->shown();
     int backdrops = 1;
-    switch (row.backdrop.kind) {
-      case Kind::Centred:
-        expectPicture(e.back.get(), row.names.scenePicture, false, "scene picture");
-        expectAt(e.back.get(), screenCentre(), "scene picture");
+    switch (layout.stands) {
+      case Stands::Centred:
+        expectPicture(e.back.get(), scenePicture, false, "scene picture");
+        expectAt(e.back.get(), at, "scene picture");
         break;
-      case Kind::CentredAt:
-        expectPicture(e.back.get(), row.names.scenePicture, false, "scene picture");
-        expectAt(e.back.get(), design(row.backdrop.designX, row.backdrop.designY), "scene picture");
-        break;
-      case Kind::WakeCrossfade:
+      case Stands::WakeCrossfade:
         backdrops = 3;
-        expectPicture(e.bgSleep.get(), row.names.name + "BG", true, "asleep");
-        expectPicture(e.bgWakeUp.get(), row.names.name + "SecondBG", true, "awake");
-        expectPicture(e.back.get(), row.names.scenePicture, true, "scene picture");
+        expectPicture(e.bgSleep.get(), name + "BG", true, "asleep");
+        expectPicture(e.bgWakeUp.get(), name + "SecondBG", true, "awake");
+        expectPicture(e.back.get(), scenePicture, true, "scene picture");
         expectAt(e.bgSleep.get(), {static_cast<float>(GameGlobs::containerWidth() / 2), 0}, "asleep");
         expectAt(e.bgWakeUp.get(), design(960, 0), "awake");
-        expectAt(e.back.get(), design(960, row.backdrop.scenePictureTop), "scene picture");
+        expectAt(e.back.get(), at, "scene picture");
         EXPECT_EQ(e.bgWakeUp->alpha(), 0.0f);
         EXPECT_EQ(screen()->childAt(0), e.bgSleep.get());
         EXPECT_EQ(screen()->childAt(1), e.bgWakeUp.get());
         EXPECT_EQ(screen()->childAt(2), e.back.get());
         break;
-      case Kind::SecondScene:
+      case Stands::SecondScene:
         backdrops = 2;
-        expectPicture(e.back.get(), row.names.scenePicture, false, "scene picture");
-        expectPicture(e.secondBack.get(), row.names.name + "SecondScreenBG", false, "second scene");
-        expectAt(e.secondBack.get(), screenCentre(), "second scene");
+        expectPicture(e.back.get(), scenePicture, false, "scene picture");
+        expectPicture(e.secondBack.get(), name + "SecondScreenBG", false, "second scene");
+        expectAt(e.back.get(), at, "scene picture");
+        expectAt(e.secondBack.get(), at, "second scene");
         EXPECT_EQ(e.secondBack->alpha(), 0.0f);
         EXPECT_EQ(screen()->childAt(1), e.secondBack.get());
         break;
@@ -78,10 +110,10 @@ TEST_F(Backdrop, EveryAnimalStandsOnItsBackdropUnderItsZonesAndBackButton) {
     EXPECT_EQ(screen()->childAt(backdrops + 2), e.backButton.get());
 
     // The scene class of the row, with one zone per touch entry of the animal's data.
-    std::string capital = row.names.name;
+    std::string capital = name;
     capital[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capital[0])));
     EXPECT_NE(std::string(typeid(*location()).name()).find(capital + "Location"), std::string::npos);
-    EXPECT_EQ(e.touchLayer->touchObjects().size(), AnimalData::of(row.names.dataName)->touchObjects.size());
+    EXPECT_EQ(e.touchLayer->touchObjects().size(), AnimalData::of(name + "Data")->touchObjects.size());
 
     const TexturedButton& button = *e.backButton;
     EXPECT_NEAR(button.x() + button.width() / 2, GameGlobs::containerWidth() - designLength(20), 0.01);

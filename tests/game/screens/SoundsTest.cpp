@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "game/GameGlobs.h"
 #include "game/assets/AnimalData.h"
@@ -52,38 +53,49 @@ class Sounds : public support::AnimalScreenFixture {
   }
 };
 
+// How long each animal waits after its wake-up starts before it says good morning.
+struct Greeting {
+  const char* animal;
+  std::uint32_t delayMs;
+};
+constexpr Greeting GREETINGS[] = {
+    {"bee", 3000},    {"butterfly", 3000}, {"cat", 3500},    {"dog", 3000},   {"fish", 800},
+    {"frog", 3000},   {"hamster", 2000},   {"ladybug", 4500}, {"mouse", 2000}, {"pecker", 800},
+    {"pigCow", 2000}, {"rabbit", 3000},    {"sheep", 1000},  {"spider", 3500},
+};
+
 }  // namespace
 
 // At the wake-up's start the wake-up prompt fades, and the greeting follows after the
-// animal's delay, also while voice prompts are switched off.
+// animal's delay, once; with voice prompts switched off too (the cat stands for all there).
 TEST_F(Sounds, TheGreetingFollowsTheWakeUpAfterTheAnimalsDelay) {
-  struct Case {
-    const char* animal;
-    bool prompts;
-    const char* openEyes;  // the wake-up's location sound marks its start
-  } cases[] = {{"cat", true, "cat_anim_open_eyes"}, {"cat", false, "cat_anim_open_eyes"},
-               {"fish", true, "fishes_anim_open_eyes"}};
   drawAlways(0.99);  // hints stay silent
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.animal) + (c.prompts ? " prompts on" : " prompts off"));
-    GameGlobs::setIsVoiceHelpsEnabled(c.prompts);
-    loadVoicesOf(c.animal);
-    const AnimalRow& row = *AnimalTable::byName(c.animal);
-    const std::string greeting = *AnimalData::soundOf(AnimalData::of(row.names.dataName)->voiceSounds, "goodMorning");
-    const std::string wakeUp = *AnimalData::soundOf(AnimalData::of(row.names.dataName)->voiceSounds, "wakeUp");
+  const auto expectGreeting = [&](const Greeting& g, bool prompts) {
+    SCOPED_TRACE(std::string(g.animal) + (prompts ? " prompts on" : " prompts off"));
+    const AnimalDataPtr data = AnimalData::of(std::string(g.animal) + "Data");
+    ASSERT_NE(data, nullptr);
+    const std::string greeting = *AnimalData::soundOf(data->voiceSounds, "goodMorning");
+    const std::string wakeUp = *AnimalData::soundOf(data->voiceSounds, "wakeUp");
+    const std::string openEyes = *AnimalData::soundOf(data->locationSounds, "wakeUp");  // marks the step's start
+    loadVoicesOf(g.animal);
+    GameGlobs::setIsVoiceHelpsEnabled(prompts);
     const std::uint64_t opened = now();
-    ASSERT_NE(open(c.animal), nullptr);
+    ASSERT_NE(open(g.animal), nullptr);
     tapZone("wake");
-    ASSERT_TRUE(runUntilPlayed(c.openEyes, opened));
-    const std::uint64_t woke = static_cast<std::uint64_t>(playedAt(c.openEyes, opened));
+    ASSERT_TRUE(runUntilPlayed(openEyes, opened));
+    const std::uint64_t woke = static_cast<std::uint64_t>(playedAt(openEyes, opened));
     const auto faded = fadedSince(woke);
     EXPECT_NE(std::find(faded.begin(), faded.end(), wakeUp), faded.end());
     ASSERT_TRUE(runUntilPlayed(greeting, woke));
-    expectDelay(playedAt(greeting, woke), woke, row.greetingDelayMs, greeting);
+    expectDelay(playedAt(greeting, woke), woke, g.delayMs, greeting);
     const auto played = playedSince(opened);
     EXPECT_EQ(std::count(played.begin(), played.end(), greeting), 1);
     ASSERT_TRUE(leave());
-  }
+  };
+  for (const Greeting& g : GREETINGS) expectGreeting(g, true);
+  for (const Greeting& g : GREETINGS)
+    if (std::string_view(g.animal) == "cat") expectGreeting(g, false);
+  GameGlobs::setIsVoiceHelpsEnabled(true);
 }
 
 // The first hint comes 6000 ms after the first sleep step starts; its voice is spoken when the
