@@ -4,9 +4,10 @@
 # they need (run.sh builds the game alone).
 # fuzz: the libFuzzer targets of tests/fuzz only, built with clang.
 # BUILD_JOBS limits the parallel compile jobs (default: every core).
-# Compiler warnings are errors, as in CI, in every build, so that the tests and the game share
-# one build folder and one setting; PELLOWIN_WERROR=OFF lets them pass (for a newer compiler's
-# new warnings) at the cost of rebuilding that folder once.
+# PELLOWIN_WERROR=ON or OFF turns compiler warnings into errors or not (scripts/test.sh sets
+# ON, as CI builds). Unset, a build folder keeps the setting it was made with (a new one: OFF,
+# so that a newer compiler's new warnings do not stop the game's build), so run.sh after
+# test.sh rebuilds nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 config=${1:-release}
@@ -17,7 +18,7 @@ case "$config" in
   fuzz)    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLOWIN_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
   *) echo "unknown configuration: $config" >&2; exit 2 ;;
 esac
-flags+=(-DPELLOWIN_WERROR="${PELLOWIN_WERROR:-ON}")
+[ -z "${PELLOWIN_WERROR:-}" ] || flags+=(-DPELLOWIN_WERROR="$PELLOWIN_WERROR")
 cmake -S . -B "build/$config" "${flags[@]}" >/dev/null
 build_args=(-j "${BUILD_JOBS:-$(nproc)}")
 [ $# -eq 0 ] || build_args+=(--target "$@")
