@@ -60,6 +60,9 @@ PellowinMobileAndroidRelease::~PellowinMobileAndroidRelease() {
   m_runtime.removeDeadlineSource(m_deadlineSource);
   m_app.reset();
   SoundProcessor::reset();  // the audio device closes while SDL is still up
+  // The app ends here however it was asked to quit (the window closed, SIGTERM): the saves
+  // still on their way reach the disk before the process goes.
+  FileProcessor::flush();
 }
 
 void PellowinMobileAndroidRelease::addDefaultBG() {
