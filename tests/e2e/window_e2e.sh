@@ -7,6 +7,8 @@ game=$1
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb or xdotool"; exit 77; }
 
 . "$(dirname "$0")/game_window.sh"
+# The sanitizer build checks the game's exit for leaks: the system's own libraries are not ours.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/system-leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 start_game_window "$game" || exit 1
 sleep 3  # first loading screen, its fade, the main menu's fade-in
 
