@@ -39,7 +39,11 @@ PellowinMobileAndroidRelease::PellowinMobileAndroidRelease(engine::Runtime& runt
   ServerProcessor::setHttpClient(runtime.sharedHttp());
   GameConfig::setDeviceLanguage(runtime.languageCode());
   AppBuilder::setDirectories(runtime.installedDirectory(), runtime.storageDirectory());
-  FileProcessor::setStorage(std::make_shared<engine::FileStorage>(runtime.storageDirectory().string()));
+  // Without a private folder the game runs with nothing saved (the runtime has said so).
+  if (!runtime.storageDirectory().empty())
+    FileProcessor::setStorage(std::make_shared<engine::FileStorage>(runtime.storageDirectory().string()));
+  else
+    FileProcessor::setStorage(nullptr);
   addDefaultBG();
 
   m_params = std::make_shared<StartupParams>();
@@ -60,6 +64,9 @@ PellowinMobileAndroidRelease::~PellowinMobileAndroidRelease() {
   m_runtime.removeDeadlineSource(m_deadlineSource);
   m_app.reset();
   SoundProcessor::reset();  // the audio device closes while SDL is still up
+  // The app ends here however it was asked to quit (the window closed, SIGTERM): the saves
+  // still on their way reach the disk before the process goes.
+  FileProcessor::flush();
 }
 
 void PellowinMobileAndroidRelease::addDefaultBG() {

@@ -3,7 +3,8 @@
 // covers the stage in black until the first loading screen exists, receives the
 // configuration object on a later frame and creates App. It also owns the handlers of the
 // application's activate and deactivate notices, and tells the runtime's frame loop when
-// its freezable timeouts and sound fades next need a frame.
+// its freezable timeouts and sound fades next need a frame. Its end is the app's end: the
+// state files still being saved reach the disk before it returns.
 #include <memory>
 
 #include "engine/display/Quad.h"

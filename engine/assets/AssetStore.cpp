@@ -10,6 +10,7 @@
 #include "engine/assets/WorkerPool.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/TestSeam.h"
 #include "engine/core/Trace.h"
 #include "engine/render/TextureAtlas.h"
 
@@ -36,24 +37,11 @@ std::string describeThrow(const char* what) {
   }
 }
 
-std::mutex g_decodeFaultMutex;
-AssetStore::DecodeFault g_decodeFault;
-
-void runDecodeFault(const std::string& label) {
-  AssetStore::DecodeFault fault;
-  {
-    std::lock_guard lock(g_decodeFaultMutex);
-    fault = g_decodeFault;
-  }
-  if (fault) fault(label);
-}
+TestSeam<const std::string&> g_decodeFault;
 
 }  // namespace
 
-void AssetStore::setDecodeFaultForTests(DecodeFault fault) {
-  std::lock_guard lock(g_decodeFaultMutex);
-  g_decodeFault = std::move(fault);
-}
+void AssetStore::setDecodeFaultForTests(DecodeFault fault) { g_decodeFault.set(std::move(fault)); }
 
 // One loadQueue call: its items, its callbacks and its count. Shared by the tasks that
 // carry its items between threads; it lives on the main thread except for abandoned(),
@@ -118,7 +106,7 @@ void AssetStore::Batch::decodeOnWorker(std::shared_ptr<Batch> batch, Job job, st
     if (!batch->abandoned()) {
       const QueuedItem& item = job.item;
       try {
-        runDecodeFault(item.label);
+        g_decodeFault(item.label);
         *decoded = item.url.empty() ? AssetDecoder::decodeFile(item.kind, item.file, job.root, job.settings)
                                     : AssetDecoder::decodeBytes(item.kind, fetched, item.label, job.settings);
       } catch (...) {

@@ -47,16 +47,21 @@ std::optional<LocalRatingService::Record> LocalRatingService::fromJson(const nlo
 
 void LocalRatingService::load() {
   if (m_record) return;
-  std::optional<nlohmann::json> stored = m_setup.store ? m_setup.store->load() : std::nullopt;
-  if (stored) m_record = fromJson(*stored);
+  const StoredValue stored = m_setup.store ? m_setup.store->load() : StoredValue{};
+  if (stored.found()) m_record = fromJson(stored.value);
   if (m_record) return;
-  if (stored) trace(std::string(TRACE) + "unreadable record; starting afresh");
   m_record = Record{};
+  if (stored.status == StoredStatus::Unreadable) {
+    trace(std::string(TRACE) + "the record cannot be read; it is left as it stands, and this run counts in memory");
+    m_saves = false;
+    return;
+  }
+  if (stored.status != StoredStatus::Missing) trace(std::string(TRACE) + "unreadable record; starting afresh");
   save();
 }
 
 void LocalRatingService::save() {
-  if (m_setup.store && m_record) m_setup.store->save(toJson(*m_record));
+  if (m_saves && m_setup.store && m_record) m_setup.store->save(toJson(*m_record));
 }
 
 const LocalRatingService::Record& LocalRatingService::record() {

@@ -5,8 +5,10 @@
 // with the app's own dialog. "Rate" opens the store address; "later" asks again once the
 // reminder days have passed; "no, thanks" and "rate" end the prompts for good.
 //
-// The record is read on first use. A record that cannot be read counts as new and is written
-// again at once. Counts start afresh at each prompt. There is no in-app review.
+// The record is read on first use. A missing or damaged record counts as new and is written
+// again at once. A record the system refuses to read may be whole: it is left as it stands,
+// and the service counts in memory for this run without saving. Counts start afresh at each
+// prompt. There is no in-app review.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -76,6 +78,7 @@ class LocalRatingService : public RatingService, public std::enable_shared_from_
   RatingParameters m_parameters;
   NoticeListener m_listener;
   std::optional<Record> m_record;
+  bool m_saves = true;  // false while the stored record is left as it stands
 };
 
 }  // namespace engine

@@ -2,15 +2,16 @@
 // Where LocalRatingService keeps its record between runs: one JSON value, read whole and
 // written whole. The app writes it as its other state files.
 #include <nlohmann/json.hpp>
-#include <optional>
+
+#include "engine/storage/StoredValue.h"
 
 namespace engine {
 
 class RatingRecordStore {
  public:
   virtual ~RatingRecordStore() = default;
-  // Nothing when there is no record or it cannot be read.
-  virtual std::optional<nlohmann::json> load() = 0;
+  // The record as stored, or why there is none: missing, damaged, or unreadable.
+  virtual StoredValue load() = 0;
   virtual void save(const nlohmann::json& record) = 0;
 };
 

@@ -168,12 +168,10 @@ void Runtime::resolveDirectories(const RuntimeOptions& options) {
       m_storageDirectory = folderPath(pref);
       SDL_free(pref);
     } else {
-      // Somewhere writable, so the app still runs; what it saves may not outlive the session.
-      std::error_code error;
-      m_storageDirectory = std::filesystem::temp_directory_path(error) / "Pellowin";
-      if (error) m_storageDirectory = currentFolder();
-      trace(std::string("[ Runtime ] : no private storage directory (") + SDL_GetError() + "), using " +
-            m_storageDirectory.string());
+      // No shared folder stands in for it: another user could read what is saved there, or
+      // plant a link that leads the saves elsewhere.
+      trace(std::string("[ Runtime ] : no private storage directory (") + SDL_GetError() +
+            "); nothing is saved this run");
     }
   }
 }

@@ -101,7 +101,8 @@ class Runtime : public EventDispatcher {
   static std::string languageCodeOf(const SDL_Locale* locales);
   // Read-only: where the app and its assets are installed.
   const std::filesystem::path& installedDirectory() const { return m_installedDirectory; }
-  // Writable and private to the app.
+  // Writable and private to the app; empty when the system has none for it (traced), and
+  // nothing is saved then.
   const std::filesystem::path& storageDirectory() const { return m_storageDirectory; }
 
   // Every GET of the app goes through this one client. Its answers arrive through the

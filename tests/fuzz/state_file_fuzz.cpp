@@ -15,16 +15,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes = fuzzing::asText(data + 1, size - 1);
   switch (data[0] % 3) {
     case 0:
-      fuzzing::writeFile(fuzzing::scratchFolder() / game::GameConfig::settingsDataPath(), bytes);
+      fuzzing::writeStateFile(game::GameConfig::settingsDataPath(), bytes);
       game::SettingsDataController::savedLanguage();
       break;
     case 1:
-      fuzzing::writeFile(fuzzing::scratchFolder() / game::GameConfig::gamesDataPath(), bytes);
+      fuzzing::writeStateFile(game::GameConfig::gamesDataPath(), bytes);
       game::LocationsDataController::init();
       game::LocationsDataController::locationStates();
       break;
     default:
-      fuzzing::writeFile(fuzzing::scratchFolder() / game::GameConfig::ratingDataPath(), bytes);
+      fuzzing::writeStateFile(game::GameConfig::ratingDataPath(), bytes);
       game::RatingDataFile().load();
       break;
   }

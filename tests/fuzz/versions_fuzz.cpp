@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzzing::startWithSc
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzzing::SlowInputWatch watch(data, size);
   using game::VersionsDataController;
-  fuzzing::writeFile(fuzzing::scratchFolder() / game::GameConfig::versionPath(), fuzzing::asText(data, size));
+  fuzzing::writeStateFile(game::GameConfig::versionPath(), fuzzing::asText(data, size));
   const auto versions = VersionsDataController::localVersions();
   if (!versions) return 0;
   for (const char* lang : {"en", "fr", "pt", "zh_CN"}) {

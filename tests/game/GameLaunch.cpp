@@ -34,7 +34,7 @@ void GameLaunch::launch(int width, int height, bool rasterizes) {
   options.height = height;
   options.timeSource = m_clock;
   options.installedDirectory = m_installed.empty() ? installedDirectory() : m_installed;
-  options.storageDirectory = m_storage.path();
+  if (!m_storageFromTheSystem) options.storageDirectory = m_storage.path();
   m_runtime = std::make_unique<engine::Runtime>(options);
   const std::string server = m_voiceServer.empty() ? "http://127.0.0.1:9/" : m_voiceServer;
   m_entry = std::make_unique<PellowinMobileAndroidRelease>(*m_runtime, std::make_shared<PreloaderLogo>(server));

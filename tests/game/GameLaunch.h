@@ -45,6 +45,9 @@ class GameLaunch {
   void setInstalledDirectory(std::filesystem::path directory) { m_installed = std::move(directory); }
   // Before launch: the voice server's base address; the start-up check then probes it for real.
   void setVoiceServer(std::string baseAddress) { m_voiceServer = std::move(baseAddress); }
+  // Before launch: the runtime asks the system for the private storage folder, as the shipped
+  // game does, in place of the test's own (storagePath()).
+  void setStorageFromTheSystem() { m_storageFromTheSystem = true; }
   // Launches and runs until the main menu is built and the overlay's first fade is over, with
   // the connection notice dismissed: touches reach the menu.
   bool launchToMainMenu(int width = 1920, int height = 1080, bool rasterizes = true);
@@ -122,6 +125,7 @@ class GameLaunch {
   TempFolder m_storage;
   std::string m_voiceServer;
   std::filesystem::path m_installed;
+  bool m_storageFromTheSystem = false;
   std::shared_ptr<engine::ManualTimeSource> m_clock = std::make_shared<engine::ManualTimeSource>(0);
   std::unique_ptr<engine::Runtime> m_runtime;
   std::unique_ptr<PellowinMobileAndroidRelease> m_entry;

@@ -24,6 +24,8 @@
 namespace game::support {
 
 
+TempFolder::~TempFolder() { FileProcessor::flush(); }
+
 void resetServices(const std::filesystem::path& storage) {
   GameGlobs::reset();
   AnimalData::reset();

@@ -10,7 +10,15 @@
 
 namespace game::support {
 
-using TempFolder = pellowin::testing::TempFolder;
+// A folder for a test's private storage: what the game still saves into it reaches the disk
+// before the folder goes, so that no late write brings it back.
+class TempFolder : public pellowin::testing::TempFolder {
+ public:
+  TempFolder() = default;
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+};
 
 // Puts every static service of the app back to a fresh launch with storage in `storage`.
 void resetServices(const std::filesystem::path& storage);

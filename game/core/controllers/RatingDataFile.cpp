@@ -8,14 +8,12 @@ namespace {
 constexpr const char* KEY = "rating";
 }
 
-std::optional<nlohmann::json> RatingDataFile::load() {
-  const std::string path = GameConfig::ratingDataPath();
-  if (!FileProcessor::isFileExisted(path)) return std::nullopt;
-  std::optional<nlohmann::json> file = FileProcessor::loadFromFile(path);
-  // A damaged file still reads as a value, so that the service knows to start it afresh.
-  if (!file) return nlohmann::json();
-  if (!file->is_object() || !file->contains(KEY)) return nlohmann::json();
-  return (*file)[KEY];
+engine::StoredValue RatingDataFile::load() {
+  engine::StoredValue file = FileProcessor::readState(GameConfig::ratingDataPath());
+  if (!file.found()) return file;
+  if (!file.value.is_object() || !file.value.contains(KEY))
+    return {engine::StoredStatus::Damaged, nullptr, "it holds no rating record"};
+  return {engine::StoredStatus::Found, std::move(file.value[KEY]), ""};
 }
 
 void RatingDataFile::save(const nlohmann::json& record) {

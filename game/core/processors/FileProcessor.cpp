@@ -5,13 +5,21 @@
 #include <utility>
 
 #include "engine/core/Trace.h"
+#include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/FileStorage.h"
 
 namespace game {
 namespace {
 
-std::shared_ptr<engine::FileStorage>& current() {
-  static std::shared_ptr<engine::FileStorage> s;
+using engine::StoredStatus;
+using engine::StoredValue;
+
+struct Storage {
+  std::shared_ptr<engine::FileStorage> files;
+  std::unique_ptr<engine::BackgroundWriter> writer;
+};
+Storage& current() {
+  static Storage s;
   return s;
 }
 
@@ -29,26 +37,48 @@ void reportOnce(const std::string& path, Direction direction, const std::string&
 }
 void clearTrouble(const std::string& path, Direction direction) { troubled().erase({path, direction}); }
 
+// Files the system refused to read: never replaced until a read of them works again.
+std::set<std::string>& leftAsTheyStand() {
+  static std::set<std::string> s;
+  return s;
+}
+
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
-// What a state file held: a value, or why there is none (no problem when it is missing).
+// What a state file holds, and whether that came from the disk or from a save on its way.
 struct Loaded {
-  std::optional<nlohmann::json> value;
-  bool missing = false;
-  std::string problem;
+  StoredValue stored;
+  bool fromDisk = false;
 };
 
-Loaded load(const std::string& path) {
-  if (!current()) return {std::nullopt, false, "there is no storage"};
-  const engine::FileRead read = current()->read(path, FileProcessor::MAX_FILE);
-  if (read.status == engine::FileStatus::Missing) return {std::nullopt, true, ""};
-  if (!read.ok()) return {std::nullopt, false, read.reason};
-  if (read.bytes.empty()) return {std::nullopt, false, "it is empty"};
-  const auto text = FileProcessor::unframe(read.bytes);
-  if (!text) return {std::nullopt, false, "it is shorter than its length prefix"};
+StoredValue parse(const std::vector<std::uint8_t>& bytes) {
+  if (bytes.empty()) return {StoredStatus::Damaged, nullptr, "it is empty"};
+  const auto text = FileProcessor::unframe(bytes);
+  if (!text) return {StoredStatus::Damaged, nullptr, "it is shorter than its length prefix"};
   auto json = nlohmann::json::parse(*text, nullptr, false);
-  if (json.is_discarded()) return {std::nullopt, false, "it does not hold JSON"};
-  return {std::move(json), false, ""};
+  if (json.is_discarded()) return {StoredStatus::Damaged, nullptr, "it does not hold JSON"};
+  return {StoredStatus::Found, std::move(json), ""};
+}
+
+Loaded load(const std::string& path) {
+  const Storage& storage = current();
+  if (!storage.files) return {};  // no storage: nothing is stored (the runtime said so)
+  if (const engine::BackgroundWriter::Content saving = storage.writer->pending(path)) return {parse(*saving), false};
+  const engine::FileRead read = storage.files->read(path, FileProcessor::MAX_FILE);
+  Loaded loaded{{}, true};
+  switch (read.status) {
+    case engine::FileStatus::Ok: loaded.stored = parse(read.bytes); break;
+    case engine::FileStatus::Missing: break;
+    // Refused: a link on the way leads out of the storage; the file is not ours to replace.
+    case engine::FileStatus::Unreadable:
+    case engine::FileStatus::Refused: loaded.stored = {StoredStatus::Unreadable, nullptr, read.reason}; break;
+    default: loaded.stored = {StoredStatus::Damaged, nullptr, read.reason}; break;
+  }
+  if (loaded.stored.status == StoredStatus::Unreadable)
+    leftAsTheyStand().insert(path);
+  else
+    leftAsTheyStand().erase(path);
+  return loaded;
 }
 
 bool isFalsy(const nlohmann::json& data) {
@@ -65,38 +95,27 @@ std::string textOf(const nlohmann::json& data) {
   return isFalsy(data) ? "null" : data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-struct Stored {
-  engine::FileResult result;
-  std::string setAsideAs;  // where a folder that stood in the file's place went
-};
-
-// Writes the framed text; a folder standing in the file's place is renamed aside first.
-Stored store(const std::string& path, const std::string& text) {
-  if (!current()) return {{engine::FileStatus::Unwritable, "there is no storage"}, ""};
-  if (text.size() > FileProcessor::MAX_TEXT)
-    return {{engine::FileStatus::TooLarge, "the text is too long for its length prefix"}, ""};
-  const std::vector<std::uint8_t> bytes = FileProcessor::frame(text);
-  Stored stored{current()->write(path, bytes), ""};
-  if (stored.result.status != engine::FileStatus::Folder) return stored;
-  const engine::FileMove aside = current()->moveAside(path);
-  if (!aside.ok()) return {{aside.status, "a folder stands there and " + aside.reason}, ""};
-  return {current()->write(path, bytes), aside.newPath};
-}
-
-std::string setAsideNote(const Stored& stored) {
-  return stored.setAsideAs.empty() ? "" : "; the folder in its place was set aside as " + quoted(stored.setAsideAs);
-}
-
 }  // namespace
 
 void FileProcessor::setStorage(std::shared_ptr<engine::FileStorage> storage) {
-  current() = std::move(storage);
+  Storage& s = current();
+  s.writer.reset();  // writes what is on its way to the previous storage
+  s.files = std::move(storage);
+  if (s.files) s.writer = std::make_unique<engine::BackgroundWriter>(s.files);
   troubled().clear();
+  leftAsTheyStand().clear();
 }
 
-const std::shared_ptr<engine::FileStorage>& FileProcessor::storage() { return current(); }
+const std::shared_ptr<engine::FileStorage>& FileProcessor::storage() { return current().files; }
 
-bool FileProcessor::isFileExisted(const std::string& path) { return current() && current()->exists(path); }
+void FileProcessor::flush() {
+  if (current().writer) current().writer->flush();
+}
+
+bool FileProcessor::isFileExisted(const std::string& path) {
+  const Storage& s = current();
+  return s.files && (s.writer->pending(path) || s.files->exists(path));
+}
 
 std::vector<std::uint8_t> FileProcessor::frame(const std::string& text) {
   std::vector<std::uint8_t> bytes;
@@ -115,60 +134,68 @@ std::optional<std::string> FileProcessor::unframe(const std::vector<std::uint8_t
 }
 
 bool FileProcessor::saveToFile(const std::string& path, const nlohmann::json& data) {
-  const Stored stored = store(path, textOf(data));
-  if (!stored.result.ok()) {
-    reportOnce(path, Direction::Write, "cannot write " + quoted(path) + " (" + stored.result.reason + ")");
+  const Storage& s = current();
+  if (!s.files || leftAsTheyStand().count(path)) return false;  // said so already
+  const std::string text = textOf(data);
+  if (text.size() > MAX_TEXT) {
+    reportOnce(path, Direction::Write, "cannot write " + quoted(path) + " (the text is too long for its length prefix)");
     return false;
   }
   clearTrouble(path, Direction::Write);
-  if (!stored.setAsideAs.empty()) engine::trace("[ FileProcessor ] : wrote " + quoted(path) + setAsideNote(stored));
+  s.writer->write(path, frame(text));
   return true;
 }
 
-std::optional<nlohmann::json> FileProcessor::loadFromFile(const std::string& path) {
+StoredValue FileProcessor::readState(const std::string& path) {
   Loaded loaded = load(path);
-  if (loaded.value) clearTrouble(path, Direction::Read);
-  else if (!loaded.missing && loaded.problem != "it is empty")
-    reportOnce(path, Direction::Read, quoted(path) + " is unreadable (" + loaded.problem + ")");
-  return std::move(loaded.value);
+  const StoredValue& stored = loaded.stored;
+  if (!loaded.fromDisk) return std::move(loaded.stored);
+  if (stored.status == StoredStatus::Found || stored.status == StoredStatus::Missing)
+    clearTrouble(path, Direction::Read);
+  else if (stored.status == StoredStatus::Unreadable)
+    reportOnce(path, Direction::Read, quoted(path) + " cannot be read (" + stored.problem + "); it is left as it stands");
+  else if (stored.problem != "it is empty")
+    reportOnce(path, Direction::Read, quoted(path) + " is damaged (" + stored.problem + ")");
+  return std::move(loaded.stored);
+}
+
+std::optional<nlohmann::json> FileProcessor::loadFromFile(const std::string& path) {
+  StoredValue stored = readState(path);
+  if (!stored.found()) return std::nullopt;
+  return std::move(stored.value);
 }
 
 nlohmann::json FileProcessor::loadOrRestore(const std::string& path,
                                             const std::function<bool(const nlohmann::json&)>& isValid,
                                             const nlohmann::json& defaults) {
   Loaded loaded = load(path);
-  if (loaded.value && isValid(*loaded.value)) {
-    clearTrouble(path, Direction::Read);
-    return std::move(*loaded.value);
+  StoredValue& stored = loaded.stored;
+  if (stored.found() && isValid(stored.value)) {
+    if (loaded.fromDisk) clearTrouble(path, Direction::Read);
+    return std::move(stored.value);
   }
-  const std::string problem = loaded.value ? "it does not hold the expected record" : loaded.problem;
-  const Stored stored = store(path, textOf(defaults));
-  if (stored.result.ok()) {
-    clearTrouble(path, Direction::Read);
-    clearTrouble(path, Direction::Write);
-    if (!loaded.missing)
-      engine::trace("[ FileProcessor ] : " + quoted(path) + " was unreadable (" + problem +
-                    "); written anew with the defaults" + setAsideNote(stored));
+  if (stored.status == StoredStatus::Unreadable) {
+    reportOnce(path, Direction::Read,
+               quoted(path) + " cannot be read (" + stored.problem +
+                   "); it is left as it stands, and the game goes on with the defaults in memory");
     return defaults;
   }
-  const std::string trouble = loaded.missing
-                                  ? "cannot write " + quoted(path) + " (" + stored.result.reason + ")"
-                                  : quoted(path) + " is unreadable (" + problem + ") and cannot be replaced (" +
-                                        stored.result.reason + ")";
-  // The one line for both: later reads and saves of this path stay quiet while it fails.
-  const bool readBegins = beginsTrouble(path, Direction::Read);
-  const bool writeBegins = beginsTrouble(path, Direction::Write);
-  if (readBegins || writeBegins)
-    engine::trace("[ FileProcessor ] : " + trouble + "; the game goes on with the defaults in memory");
+  if (stored.status != StoredStatus::Missing && loaded.fromDisk) {
+    const std::string problem = stored.found() ? "it does not hold the expected record" : stored.problem;
+    reportOnce(path, Direction::Read, quoted(path) + " is damaged (" + problem + "); it is replaced with the defaults");
+  }
+  saveToFile(path, defaults);
   return defaults;
 }
 
 bool FileProcessor::removeFile(const std::string& path) {
-  if (!current()) return false;
-  const engine::FileResult removed = current()->removeFile(path);
+  const Storage& s = current();
+  if (!s.files) return false;
+  if (s.writer->pending(path)) s.writer->flush();  // the removal comes after that save
+  const engine::FileResult removed = s.files->removeFile(path);
   if (removed.ok() || removed.status == engine::FileStatus::Missing) return true;
   if (removed.status == engine::FileStatus::Folder) {
-    const engine::FileMove aside = current()->moveAside(path);
+    const engine::FileMove aside = s.files->moveAside(path);
     if (aside.ok()) {
       engine::trace("[ FileProcessor ] : the folder in place of " + quoted(path) + " was set aside as " +
                     quoted(aside.newPath));

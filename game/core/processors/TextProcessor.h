@@ -1,7 +1,9 @@
 #pragma once
 // The current language and the visible texts by key. The texts of a language are the data
-// object of that name in the main asset store ("en" from "localization/en.json"). A change of
-// language calls every "languageChanged" listener, in the order they registered.
+// object of that name in the main asset store ("en" from "localization/en.json"). A key the
+// current language lacks (its file missing or unusable, the key absent or empty) gives the
+// English text, traced once per language and key. A change of language calls every
+// "languageChanged" listener, in the order they registered.
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -32,7 +34,7 @@ class TextProcessor {
   }
   static std::size_t listenerCount();
 
-  static void reset();  // tests: "en", no texts, no listeners
+  static void reset();  // tests: "en", no texts, no listeners, nothing reported
 
  private:
   static void add(const std::string& type, engine::MethodKey key, std::function<void()> call);

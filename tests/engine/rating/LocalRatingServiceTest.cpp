@@ -11,8 +11,13 @@ namespace {
 
 struct MemoryStore : RatingRecordStore {
   std::optional<nlohmann::json> stored;
+  bool unreadable = false;
   int saves = 0;
-  std::optional<nlohmann::json> load() override { return stored; }
+  StoredValue load() override {
+    if (unreadable) return {StoredStatus::Unreadable, nullptr, "permission denied"};
+    if (!stored) return {};
+    return {StoredStatus::Found, *stored, ""};
+  }
   void save(const nlohmann::json& record) override {
     stored = record;
     ++saves;
@@ -200,6 +205,20 @@ TEST_F(LocalRating, ADamagedRecordCountsAsNewAndIsWrittenAgain) {
     EXPECT_EQ(store->saves, 1) << value;
     EXPECT_EQ(*store->stored, LocalRatingService::toJson({})) << value;
   }
+}
+
+TEST_F(LocalRating, ARecordThatCannotBeReadIsLeftAsItStandsAndTheRunCountsInMemory) {
+  const nlohmann::json declined = {{"launches", 4}, {"significantEvents", 2}, {"lastPromptDate", date}, {"state", "declined"}};
+  store->stored = declined;
+  store->unreadable = true;
+  auto service = make();
+  service->applicationLaunched();
+  EXPECT_EQ(service->record().launches, 1);
+  EXPECT_TRUE(eventAndPrompt(*service));  // the counts of this run still lead to a prompt
+  presenter->choose(RateDialogChoice::Decline);
+  EXPECT_EQ(service->record().state, RatingState::Declined);
+  EXPECT_EQ(store->saves, 0);
+  EXPECT_EQ(*store->stored, declined);
 }
 
 TEST_F(LocalRating, NoDialogWithoutAHostAndNoSecondDialogOverTheFirst) {

@@ -14,6 +14,9 @@
 #include "tests/engine/input/SdlEvents.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MainThreadPump.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TraceCapture.h"
 
 using namespace engine;
 using namespace sdl_events;
@@ -253,6 +256,26 @@ TEST_F(RuntimeTest, Directories) {
   o.installedDirectory = "/opt/somewhere/pellowin";
   Runtime other(o);
   EXPECT_EQ(other.installedDirectory(), std::filesystem::path("/opt/somewhere/pellowin"));
+}
+
+TEST(RuntimeStorage, WithoutAPrivateFolderNothingIsSavedAndNoSharedFolderStandsIn) {
+  // The system has no private folder for the app; a link waits in the shared temporary folder.
+  pellowin::testing::TempFolder shared;
+  pellowin::testing::TempFolder elsewhere;
+  std::filesystem::create_directory_symlink(elsewhere.path(), shared / "Pellowin");
+  pellowin::testing::ScopedEnvironment home("HOME", std::nullopt);
+  pellowin::testing::ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+  pellowin::testing::ScopedEnvironment temporary("TMPDIR", shared.path().string());
+  pellowin::testing::TraceCapture traces;
+  RuntimeOptions o;
+  o.headless = true;
+  o.width = 8;
+  o.height = 8;
+  const Runtime runtime(o);
+  EXPECT_TRUE(runtime.storageDirectory().empty()) << runtime.storageDirectory();
+  EXPECT_EQ(traces.count("no private storage directory"), 1);
+  EXPECT_TRUE(traces.contains("nothing is saved"));
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
 }
 
 TEST_F(RuntimeTest, MillisecondClockIsTheTimeSource) {

@@ -13,6 +13,7 @@
 #include "game/core/controllers/AppRatingController.h"
 #include "game/core/processors/FileProcessor.h"
 #include "game/core/processors/TextProcessor.h"
+#include "tests/support/PermissionsApply.h"
 
 using namespace game;
 
@@ -163,6 +164,7 @@ TEST_F(Rating, ADamagedStateFileCountsAsNewAndIsRewritten) {
       std::string("\x01", 1),
   };
   for (const std::string& bytes : damaged) {
+    FileProcessor::flush();  // no earlier save lands over these bytes
     const auto full = storage.path() / path;
     std::filesystem::create_directories(full.parent_path());
     std::ofstream(full, std::ios::binary | std::ios::trunc) << bytes;
@@ -176,4 +178,27 @@ TEST_F(Rating, ADamagedStateFileCountsAsNewAndIsRewritten) {
     EXPECT_EQ((*file)["rating"]["launches"], 1);
     EXPECT_EQ((*file)["rating"]["state"], "none");
   }
+}
+
+TEST_F(Rating, ARecordFileThatCannotBeReadIsLeftAsItStands) {
+  const std::string path = GameConfig::ratingDataPath();
+  const auto full = storage.path() / path;
+  const auto frame =
+      FileProcessor::frame(R"({"rating":{"lastPromptDate":0,"launches":3,"significantEvents":1,"state":"declined"}})");
+  const std::string declined(frame.begin(), frame.end());
+  std::filesystem::create_directories(full.parent_path());
+  std::ofstream(full, std::ios::binary) << declined;
+  pellowin::testing::PermissionsApply permissions(storage.path());
+  if (!permissions.holds()) GTEST_SKIP() << "file permissions do not apply to this process";
+  std::filesystem::permissions(full, std::filesystem::perms::none);
+
+  auto local = AppRatingController::makeLocalService(nullptr);
+  AppRatingController::setService(local);
+  AppRatingController::init();
+  AppRatingController::userDidSignificantEvent();
+  EXPECT_EQ(local->record().launches, 1);  // this run counts in memory
+  FileProcessor::flush();
+  std::filesystem::permissions(full, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::ifstream in(full, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), declined);
 }

@@ -10,6 +10,8 @@
 #include "game/core/controllers/SettingsDataController.h"
 #include "game/core/processors/FileProcessor.h"
 #include "game/core/processors/TextProcessor.h"
+#include "tests/support/PermissionsApply.h"
+#include "tests/support/WriterGate.h"
 
 using namespace game;
 
@@ -19,10 +21,12 @@ struct StateFiles : ::testing::Test {
   support::TempFolder storage;
   void SetUp() override { support::resetServices(storage.path()); }
   std::vector<std::uint8_t> bytesOf(const std::string& path) {
+    FileProcessor::flush();
     std::ifstream in(storage.path() / path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   void writeRaw(const std::string& path, const std::string& bytes) {
+    FileProcessor::flush();  // no earlier save lands over these bytes
     std::filesystem::create_directories((storage.path() / path).parent_path());
     std::ofstream(storage.path() / path, std::ios::binary) << bytes;
   }
@@ -143,4 +147,44 @@ TEST_F(StateFiles, AMissingOrFalsyValueIsWrittenAsNull) {
 TEST_F(StateFiles, ATextThatIsNoUtf8IsWrittenWithReplacementsRatherThanThrown) {
   EXPECT_TRUE(FileProcessor::saveToFile("save/value.xml", {{"settings", {{"language", "\xFF"}}}}));
   EXPECT_EQ(FileProcessor::loadFromFile("save/value.xml")->dump(), "{\"settings\":{\"language\":\"\xEF\xBF\xBD\"}}");
+}
+
+TEST_F(StateFiles, SavesNeverWaitForTheDiskAndEveryReadSeesThemAtOnce) {
+  pellowin::testing::WriterGate stalledDisk;
+  ASSERT_TRUE(FileProcessor::saveToFile("save/value.xml", 1));
+  ASSERT_TRUE(stalledDisk.awaitFirst());  // the writer stands at the disk with it
+  TextProcessor::init();                  // the missing settings get their defaults
+  TextProcessor::setCurrentLang("fr");
+  SettingsDataController::saveLanguage();
+  LocationsDataController::init();
+  EXPECT_EQ(SettingsDataController::savedLanguage(), "fr");
+  EXPECT_TRUE(FileProcessor::isFileExisted("save/settingsData.xml"));
+  EXPECT_EQ(LocationsDataController::locationStates().uncompletedLocations.size(), 14u);
+  EXPECT_FALSE(std::filesystem::exists(storage / "save/settingsData.xml"));
+  EXPECT_FALSE(std::filesystem::exists(storage / "save/gamesData.xml"));
+
+  stalledDisk.open();
+  EXPECT_EQ(bytesOf("save/settingsData.xml"), FileProcessor::frame(R"({"settings":{"language":"fr"}})"));
+  // The defaults waited behind the value and gave way to the newer settings unwritten.
+  EXPECT_EQ(stalledDisk.written(),
+            (std::vector<std::string>{"save/value.xml", "save/settingsData.xml", "save/gamesData.xml"}));
+}
+
+TEST_F(StateFiles, AFileThatCannotBeReadIsNeverSavedOverUntilItReadsAgain) {
+  writeRaw("save/settingsData.xml", framed(R"({"settings":{"language":"de"}})"));
+  FileProcessor::flush();
+  pellowin::testing::PermissionsApply permissions(storage.path());
+  if (!permissions.holds()) GTEST_SKIP() << "file permissions do not apply to this process";
+  std::filesystem::permissions(storage / "save/settingsData.xml", std::filesystem::perms::none);
+  TextProcessor::init();
+  EXPECT_EQ(TextProcessor::currentLang(), "en");
+  TextProcessor::setCurrentLang("fr");
+  SettingsDataController::saveLanguage();
+  EXPECT_FALSE(FileProcessor::saveToFile("save/settingsData.xml", {{"settings", {{"language", "es"}}}}));
+  FileProcessor::flush();
+  std::filesystem::permissions(storage / "save/settingsData.xml", std::filesystem::perms::owner_read);
+  // Readable again: it holds what it held, and saves of it work from now on.
+  EXPECT_EQ(SettingsDataController::savedLanguage(), "de");
+  SettingsDataController::saveLanguage();
+  EXPECT_EQ(SettingsDataController::savedLanguage(), "fr");
 }

@@ -35,25 +35,18 @@ std::string framed(const std::string& text) { return std::string{char(text.size(
 struct Hostile {
   const char* name;
   std::function<void(const fs::path& file, const fs::path& outside)> make;
-  bool needsPermissions = false;
   bool setAside = false;  // a folder the game renames aside, content and all
 };
 
 const Hostile HOSTILE[] = {
     {"Folder",
-     [](const fs::path& file, const fs::path&) { put(file / "photos" / "keep.txt", "keep"); }, false, true},
+     [](const fs::path& file, const fs::path&) { put(file / "photos" / "keep.txt", "keep"); }, true},
     {"Fifo", [](const fs::path& file, const fs::path&) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
     {"LinkToDevZero", [](const fs::path& file, const fs::path&) { fs::create_symlink("/dev/zero", file); }},
     {"LinkToAFileOutside", [](const fs::path& file, const fs::path& outside) { fs::create_symlink(outside, file); }},
     {"Oversize", [](const fs::path& file, const fs::path&) { put(file, std::string(2 + 0xFFFF + 1, '\xFF')); }},
     {"LinkedTemporaryName",
      [](const fs::path& file, const fs::path& outside) { fs::create_symlink(outside, file.string() + ".tmp"); }},
-    {"Unreadable",
-     [](const fs::path& file, const fs::path&) {
-       put(file, framed(R"({"settings":{"language":"de"}})"));
-       fs::permissions(file, fs::perms::none);
-     },
-     true},
 };
 
 struct StateFile {
@@ -108,14 +101,10 @@ struct HostileStateFiles : ::testing::TestWithParam<std::tuple<int, int>> {
 }  // namespace
 
 TEST_P(HostileStateFiles, TheGameReachesItsMainMenuReplacesTheFileAndSavesAgain) {
-  std::optional<pellowin::testing::PermissionsApply> permissions;
-  if (hostile.needsPermissions) {
-    permissions.emplace(elsewhere.path());
-    if (!permissions->holds()) GTEST_SKIP() << "file permissions do not apply to this process";
-  }
   hostile.make(file, outside);
   pellowin::testing::TraceCapture traces;
   ASSERT_TRUE(game.launchToMainMenu());
+  FileProcessor::flush();
 
   EXPECT_EQ(contentOf(outside), "private");
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
@@ -143,16 +132,20 @@ INSTANTIATE_TEST_SUITE_P(EachFile, HostileStateFiles, eachRowForEachFile<HOSTILE
 
 namespace {
 
-// Storage that refuses to replace the file: the game runs on its defaults in memory, leaves
-// what stands there as it was, and says so once.
+// Storage that refuses to replace the file, or a file the system refuses to read: the game runs
+// on its defaults in memory, leaves what stands there as it was, and says so once for each
+// trouble (a damaged file it cannot replace: that it is damaged, and that the write failed).
+enum class Refusal { DiskFull, ReadOnlyFolder, UnreadableFile };
 struct Unreplaceable {
   const char* name;
-  bool needsPermissions;  // else the disk is full
-  const char* standing;   // the relative path of what stands there, checked unchanged at the end
-  const char* content;
+  Refusal refusal;
+  const char* standing;  // the relative path of what stands there, checked unchanged at the end
+  std::string content;
+  int traces;  // lines naming the file
 };
-const Unreplaceable UNREPLACEABLE[] = {{"DiskFull", false, "", "damaged"},
-                                       {"ReadOnlyFolder", true, "keep.txt", "keep"}};
+const Unreplaceable UNREPLACEABLE[] = {{"DiskFull", Refusal::DiskFull, "", "damaged", 2},
+                                       {"ReadOnlyFolder", Refusal::ReadOnlyFolder, "keep.txt", "keep", 2},
+                                       {"Unreadable", Refusal::UnreadableFile, "", framed(R"({"settings":{"language":"de"}})"), 1}};
 
 struct UnreplaceableStateFiles : ::testing::TestWithParam<std::tuple<int, int>> {
   support::GameLaunch game;
@@ -162,6 +155,7 @@ struct UnreplaceableStateFiles : ::testing::TestWithParam<std::tuple<int, int>> 
   void TearDown() override {
     std::error_code ignored;
     fs::permissions(file.parent_path(), fs::perms::owner_all, ignored);
+    fs::permissions(file, fs::perms::owner_all, ignored);
   }
 };
 
@@ -172,12 +166,15 @@ TEST_P(UnreplaceableStateFiles, TheGameRunsOnItsDefaultsWithOneTrace) {
   put(standing, storage.content);
   std::optional<pellowin::testing::PermissionsApply> permissions;
   std::optional<pellowin::testing::FileSizeLimit> full;
-  if (storage.needsPermissions) {
+  if (storage.refusal == Refusal::DiskFull) {
+    full.emplace(0);
+  } else {
     permissions.emplace(game.storagePath());
     if (!permissions->holds()) GTEST_SKIP() << "file permissions do not apply to this process";
-    fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-  } else {
-    full.emplace(0);
+    if (storage.refusal == Refusal::ReadOnlyFolder)
+      fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    else
+      fs::permissions(file, fs::perms::none);
   }
   pellowin::testing::TraceCapture traces;
   ASSERT_TRUE(game.launchToMainMenu());
@@ -189,11 +186,13 @@ TEST_P(UnreplaceableStateFiles, TheGameRunsOnItsDefaultsWithOneTrace) {
   SettingsDataController::saveLanguage();
   LocationsDataController::reset();
   LocationsDataController::reset();
+  FileProcessor::flush();
   EXPECT_EQ(TextProcessor::currentLang(), "fr");
-  EXPECT_EQ(traces.count("\"" + path + "\""), 1);
-  EXPECT_TRUE(traces.contains("defaults in memory"));
+  EXPECT_EQ(traces.count("\"" + path + "\""), storage.traces);
+  EXPECT_TRUE(traces.contains("in memory"));
   full.reset();
   permissions.reset();
+  fs::permissions(standing, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(contentOf(standing), storage.content);
 }
 

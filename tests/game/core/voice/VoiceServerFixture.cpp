@@ -89,15 +89,18 @@ void VoiceServerFixture::SetUp() {
 void VoiceServerFixture::TearDown() {
   client->shutdown();
   AppBuilder::reset();  // waits for a running unpack
+  FileProcessor::flush();  // no save lands in the storage folder once it goes
   ServerProcessor::reset();
   engine::MainThreadQueue::drain();
 }
 
 void VoiceServerFixture::writeLocalVersions(const nlohmann::json& versions) {
   ASSERT_TRUE(FileProcessor::saveToFile(GameConfig::versionPath(), versions));
+  FileProcessor::flush();  // on disk, as tests that look at the folder expect
 }
 
 void VoiceServerFixture::writeLocalVersionsBytes(const std::vector<std::uint8_t>& bytes) {
+  FileProcessor::flush();  // no earlier save lands over these bytes
   fs::create_directories(storage / "versions");
   std::ofstream out(storage / GameConfig::versionPath(), std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
