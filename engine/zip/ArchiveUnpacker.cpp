@@ -62,17 +62,19 @@ bool writeNewFile(const fs::path& path, const std::vector<std::uint8_t>& bytes, 
   return ok;
 }
 
-// The target's absolute path, without a trailing separator; nothing when it leaves the
-// storage or is its root.
+// The target's absolute path, without a trailing separator: its parent folder resolved inside
+// the storage, its own name as it stands, so that a link standing there is replaced as a name
+// and never followed. Nothing when it leaves the storage or is its root.
 std::optional<fs::path> resolveTarget(const FileStorage& storage, const std::string& folder) {
-  const std::optional<std::string> resolved = storage.resolve(folder);
-  if (!resolved) return std::nullopt;
-  fs::path target(*resolved);
-  while (!target.has_filename() && target.has_relative_path()) target = target.parent_path();
-  if (!target.has_filename() || target == fs::path(storage.root())) return std::nullopt;
-  return target;
+  fs::path relative = fs::path(folder).lexically_normal();
+  if (!relative.has_filename()) relative = relative.parent_path();  // the trailing "/"
+  const std::string name = relative.filename().string();
+  if (relative.is_absolute() || name.empty() || name == "." || name == "..") return std::nullopt;
+  const std::string parent = relative.parent_path().string();
+  const std::optional<std::string> resolvedParent = storage.resolve(parent.empty() ? "." : parent);
+  if (!resolvedParent) return std::nullopt;
+  return fs::path(*resolvedParent) / name;
 }
-
 }  // namespace
 
 UnpackResult ArchiveUnpacker::unpackFlat(std::span<const std::uint8_t> archiveBytes, const FileStorage& storage,

@@ -11,7 +11,9 @@
 // limit (whatever its header says) or fails its CRC refuses the archive too. Only a complete
 // staging folder replaces the target, whole (see FolderSwap): files of an earlier archive
 // that this one lacks go with the old folder. On any refusal or failure the target stays as
-// it was. Nothing is written outside the target's parent folder, and a kill at any moment
+// it was. The target's parent folder is resolved inside the storage (links followed), the
+// target's own name is not: a link standing there is replaced as a name, and what it points
+// to stays as it was. Nothing is written outside the target's parent folder, and a kill at any moment
 // leaves under the target's name the old complete folder, the new complete one, or (in
 // FolderSwap's one window) none. Leftovers of interrupted unpacks are removed at the start
 // of the next unpack into the same target.

@@ -171,3 +171,45 @@ TEST_F(Unpack, AFolderOutsideTheStorageOrTheStorageItselfIsRefused) {
   EXPECT_EQ(treeOf(temp.path()), before);
   EXPECT_FALSE(fs::exists(temp.path().parent_path() / "elsewhere"));
 }
+
+// A voice folder that is a link, or a link planted under a name the swap uses for its own
+// folders: the unpack works on the links as names; what they point to stays as it was.
+TEST_F(Unpack, LinksAreReplacedOrRemovedAsNamesAndWhatTheyPointToIsUntouched) {
+  pellowin::testing::TempFolder outside;
+  struct Case {
+    const char* label;
+    const char* linkName;
+    bool linkToSave;  // else to a folder outside the storage
+  };
+  const Case cases[] = {
+      {"the voice folder links to the save folder", "en", true},
+      {"the voice folder links outside the storage", "en", false},
+      {"a staging name links to the save folder", "en.staging-a1b2c3", true},
+      {"an aside name links to the save folder", "en.replaced-d4e5f6", true},
+  };
+  pellowin::testing::TraceCapture traces;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(parent);
+    SetUp();
+    writeFolder(temp / "save", {{"settingsData.xml", "settings"}, {"progress.xml", "progress"}});
+    writeFolder(outside.path(), {{"keep.txt", "keep"}});
+    const fs::path pointee = c.linkToSave ? fs::path("../save") : outside.path();
+    const bool linkIsTarget = parent / c.linkName == target;
+    if (linkIsTarget) fs::remove_all(target);
+    fs::create_directory_symlink(pointee, parent / c.linkName);
+    const Files saveBefore = filesIn(temp / "save");
+    const Files outsideBefore = filesIn(outside.path());
+
+    const UnpackResult result = unpack(archiveOf(newFiles).bytes());
+
+    EXPECT_TRUE(result.ok) << result.message;
+    EXPECT_FALSE(fs::is_symlink(target));
+    EXPECT_EQ(filesIn(target), newFiles);
+    if (!linkIsTarget) {
+      EXPECT_FALSE(fs::exists(fs::symlink_status(parent / c.linkName)));  // a leftover, removed
+    }
+    EXPECT_EQ(filesIn(temp / "save"), saveBefore);
+    EXPECT_EQ(filesIn(outside.path()), outsideBefore);
+  }
+}
