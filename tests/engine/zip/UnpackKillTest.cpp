@@ -73,7 +73,7 @@ TEST_F(UnpackKill, AKilledUnpackLeavesACompleteFolderOrNoneAndTheNextCleansUp) {
   const std::vector<std::uint8_t> archive = archiveOf(newFiles).bytes();
   const auto unpackStoppingAt = [&](std::size_t files) {
     return [&, files](const Stop& stop) {
-      ArchiveUnpacker::unpackFlat(archive, storage, "localizationSounds/en/", {VOICE_FILES}, [&](std::size_t written) {
+      ArchiveUnpacker::unpackFlat(archive, storage, "localizationSounds/en/", {VOICE_FILES}, {}, [&](std::size_t written) {
         if (written == files) stop();
       });
     };
