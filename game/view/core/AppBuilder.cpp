@@ -169,7 +169,7 @@ void AppBuilder::checkVersions() {
 void AppBuilder::onVersionsLoaded(bool fetchFailed) {
   const std::string lang = TextProcessor::currentLang();
   const std::shared_ptr<nlohmann::json> fetched = s().manager ? s().manager->getObject("versions") : nullptr;
-  if (fetchFailed || !fetched || !fetched->is_object()) {
+  if (fetchFailed || !fetched || !VersionsDataController::isVersionsObject(*fetched)) {
     engine::trace("[ AppBuilder ] : the server gave no versions object");
     return;
   }

@@ -113,6 +113,7 @@ TEST_F(HostileServer, AVersionsAnswerThatIsNoObjectSavesAndDownloadsNothing) {
   };
   const std::string big = json({{"en", "1"}, {"padding", std::string(70 << 10, 'x')}}).dump();
   const std::string whole = json({{"en", "1"}}).dump();
+  const std::string deep = "{\"en\":" + std::string(32000, '[') + std::string(32000, ']') + "}";
   const Case cases[] = {
       {"status 404", [] { return Reply::text("{\"en\":\"1\"}", 404); }},
       {"status 500", [] { return Reply::text("{\"en\":\"1\"}", 500); }},
@@ -127,6 +128,7 @@ TEST_F(HostileServer, AVersionsAnswerThatIsNoObjectSavesAndDownloadsNothing) {
       {"a list", [] { return Reply::text("[\"en\"]"); }},
       {"null", [] { return Reply::text("null"); }},
       {"over 64 KiB", [&] { return Reply::text(big); }},
+      {"nested 32,000 deep", [&] { return Reply::text(deep); }},
       {"a server that never answers",
        [] {
          Reply reply;

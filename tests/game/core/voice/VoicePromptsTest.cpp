@@ -54,6 +54,7 @@ TEST_F(VoicePrompts, AnUnreadableLocalCopyCountsAsMissingAndIsFetchedAgain) {
   const std::string notJson = "{en:";
   const std::string null = "null";
   const std::string list = "[\"en\"]";
+  const std::string deep = "{\"en\":" + std::string(30000, '[') + std::string(30000, ']') + "}";
   auto framed = [](const std::string& text) { return FileProcessor::frame(text); };
   const Case cases[] = {
       {"an empty file", {}},
@@ -61,6 +62,7 @@ TEST_F(VoicePrompts, AnUnreadableLocalCopyCountsAsMissingAndIsFetchedAgain) {
       {"not JSON", framed(notJson)},
       {"null", framed(null)},
       {"a list", framed(list)},
+      {"an object nested 30,000 deep", framed(deep)},
   };
   serveVersions({{"de", "1"}});  // the current language is not listed: nothing is downloaded
   int checks = 0;
