@@ -1,6 +1,8 @@
 #include "game/view/core/AppBuilder.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/MainThreadQueue.h"
@@ -15,6 +17,7 @@
 #include "game/core/processors/ServerProcessor.h"
 #include "game/core/processors/SoundProcessor.h"
 #include "game/core/processors/TextProcessor.h"
+#include "game/tools/VoiceSoundRules.h"
 #include "game/tools/ZipLoader.h"
 #include "game/utils/Utils.h"
 
@@ -31,6 +34,10 @@ struct State {
   bool isTraceActive = false;
   bool isVoiceSoundsUpdateNeeded = false;
   std::map<std::string, std::unique_ptr<ZipLoader>> downloads;  // by language, while they run
+  // Languages whose folder did not load as one whole set in this run: incomplete until a
+  // download replaces it.
+  std::set<std::string> unloadableFolders;
+  unsigned voiceLoads = 0;  // counts the load steps and drops, so that only the latest acts
   std::shared_ptr<char> alive = std::make_shared<char>(0);       // replaced by reset
 };
 State& s() {
@@ -38,6 +45,14 @@ State& s() {
   return state;
 }
 float storeScale() { return static_cast<float>(GameGlobs::scale()); }
+// Whether every entry of the folder is named as a voice sound (a sub-folder or a picture is not).
+bool holdsOnlyVoiceSoundNames(const std::string& folder) {
+  const auto& storage = FileProcessor::storage();
+  if (!storage) return false;
+  const std::vector<std::string> names = storage->list(folder);
+  return std::none_of(names.begin(), names.end(),
+                      [](const std::string& name) { return VoiceSoundRules::nameRefusal(name).has_value(); });
+}
 std::string logoFile() {
   // The folder path ends in a slash already; the store reads the double slash as one.
   return GameConfig::getAssetsPathToDirectory(GameConfig::LOGO_PATH) + "/logo_" + TextProcessor::currentLang() +
@@ -202,7 +217,8 @@ void AppBuilder::getLocalizationSounds(const std::string& lang, bool isNewVersio
   const std::string folder = voiceFolder(lang);
   const auto& storage = FileProcessor::storage();
   const bool complete = storage && storage->isDirectory(folder) &&
-                        storage->list(folder).size() == static_cast<std::size_t>(GameConfig::VOICE_SOUNDS_AMOUNTS);
+                        storage->list(folder).size() == static_cast<std::size_t>(GameConfig::VOICE_SOUNDS_AMOUNTS) &&
+                        !s().unloadableFolders.count(lang);
   if (isNewVersion || !complete) loadVoiceSoundsFromServer(lang);
   else loadVoiceSoundsToAssets();
 }
@@ -218,12 +234,14 @@ void AppBuilder::loadVoiceSoundsFromServer(const std::string& lang) {
   auto& loader = s().downloads[lang];
   loader = std::make_unique<ZipLoader>();
   loader->load({GameConfig::getLocalizationSoundsPath(lang), voiceFolder(lang) + "/",
-                [lang, alive = std::weak_ptr<char>(s().alive)] {
+                [lang, alive = std::weak_ptr<char>(s().alive)](bool archiveInPlace) {
                   if (alive.expired()) return;
                   // The loader is on the stack: it goes at the next drain.
                   auto done = s().downloads.extract(lang);
                   if (!done.empty())
                     engine::MainThreadQueue::post([finished = std::shared_ptr<ZipLoader>(std::move(done.mapped()))] {});
+                  // A new folder is whole until a load finds otherwise.
+                  if (archiveInPlace) s().unloadableFolders.erase(lang);
                   loadVoiceSoundsToAssets();
                 }});
 }
@@ -239,16 +257,30 @@ void AppBuilder::loadVoiceSoundsToAssets() {
   s().voiceAssets->purge();
   s().voiceAssets->enqueue(folder);
   s().soundsAssets->enqueue(s().voiceAssets, GameConst::VOICE_ASSETS);
-  if (s().voiceAssets->numQueuedAssets() == static_cast<std::size_t>(GameConfig::VOICE_SOUNDS_AMOUNTS)) {
+  const auto amount = static_cast<std::size_t>(GameConfig::VOICE_SOUNDS_AMOUNTS);
+  const unsigned load = ++s().voiceLoads;
+  if (!s().unloadableFolders.count(lang) && holdsOnlyVoiceSoundNames(folder) &&
+      s().voiceAssets->numQueuedAssets() == amount) {
     s().soundsAssets->loadQueue(
-        [lang, alive = std::weak_ptr<char>(s().alive)] {
-          if (alive.expired()) return;
+        [lang, load, amount, alive = std::weak_ptr<char>(s().alive)] {
+          // A later load step or a drop of the set has taken the voice store over.
+          if (alive.expired() || load != s().voiceLoads) return;
+          // Prompts come on only for a whole set: a sound that did not load is missing from it.
+          if (s().voiceAssets->getSoundNames().size() != amount) {
+            onVoiceFolderIncomplete(lang);
+            return;
+          }
           GameGlobs::setIsVoiceHelpsEnabled(true);
           traceLine("SOUNDS LOAD TO ASSET MANAGER: " + lang);
         },
         [lang](const std::string&, const std::string&) { traceLine("LOAD SOUNDS TO LOCAL ERROR : " + lang); });
     return;
   }
+  onVoiceFolderIncomplete(lang);
+}
+
+void AppBuilder::onVoiceFolderIncomplete(const std::string& lang) {
+  s().unloadableFolders.insert(lang);
   GameGlobs::setIsVoiceHelpsEnabled(false);
   removeVoiceAssets();
   s().isVoiceSoundsUpdateNeeded = true;
@@ -256,6 +288,7 @@ void AppBuilder::loadVoiceSoundsToAssets() {
 }
 
 void AppBuilder::removeVoiceAssets() {
+  ++s().voiceLoads;  // a load still running no longer switches prompts on
   if (s().soundsAssets) s().soundsAssets->removeStore(GameConst::VOICE_ASSETS, true);
 }
 

@@ -9,6 +9,8 @@
 // that voice sounds are found by name like the base sounds. Every operation returns at once;
 // answers come on the main thread at a later frame. A failed attempt leaves the
 // update-needed flag set, and the transition overlay's next updateVoiceSounds tries again.
+// Prompts come on only for a whole set: a folder that holds anything but voice sounds, or
+// whose sounds do not all load, counts as incomplete and is downloaded again at the next retry.
 // Only one download per language runs at a time: a request while one runs shares its end.
 #include <filesystem>
 #include <memory>
@@ -71,6 +73,8 @@ class AppBuilder {
   static void onVersionsLoaded(bool fetchFailed);
   static void loadVoiceSoundsFromServer(const std::string& lang);
   static void loadVoiceSoundsToAssets();
+  // Prompts off, the set dropped, and a download at the next retry.
+  static void onVoiceFolderIncomplete(const std::string& lang);
 };
 
 }  // namespace game
