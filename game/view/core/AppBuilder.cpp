@@ -34,6 +34,9 @@ struct State {
   bool isTraceActive = false;
   bool isVoiceSoundsUpdateNeeded = false;
   std::map<std::string, std::unique_ptr<ZipLoader>> downloads;  // by language, while they run
+  // By language: the server's versions, recorded in the local copy once that language's new
+  // archive is in place.
+  std::map<std::string, nlohmann::json> versionsAwaitingArchive;
   // Languages whose folder did not load as one whole set in this run: incomplete until a
   // download replaces it.
   std::set<std::string> unloadableFolders;
@@ -45,6 +48,16 @@ State& s() {
   return state;
 }
 float storeScale() { return static_cast<float>(GameGlobs::scale()); }
+// Adds to local the entries of the server that it lacks, all but heldBack's; whether any.
+bool addMissingEntries(nlohmann::json& local, const nlohmann::json& server, const std::string& heldBack) {
+  bool added = false;
+  for (const auto& [key, mark] : server.items()) {
+    if (key == heldBack || VersionsDataController::isPresent(local, key)) continue;
+    local[key] = mark;
+    added = true;
+  }
+  return added;
+}
 // Whether every entry of the folder is named as a voice sound (a sub-folder or a picture is not).
 bool holdsOnlyVoiceSoundNames(const std::string& folder) {
   const auto& storage = FileProcessor::storage();
@@ -190,27 +203,44 @@ void AppBuilder::onVersionsLoaded(bool fetchFailed) {
   }
   const nlohmann::json& server = *fetched;
   std::optional<nlohmann::json> local = VersionsDataController::localVersions();
+  const nlohmann::json serverEntry = VersionsDataController::entry(server, lang);
+  const bool isNewVersion =
+      !local || !VersionsDataController::isSameVersion(VersionsDataController::entry(*local, lang), serverEntry);
+  // A language the server does not list has no archive of its own: its prompts stay off.
+  const bool downloads = isNewVersion && VersionsDataController::isPresent(server, lang);
+  if (downloads) {
+    // Its mark is recorded once its archive is in place (onArchiveInPlace): after a refused or
+    // failed download the old mark stays, and the next retry downloads again.
+    s().versionsAwaitingArchive[lang] = server;
+    getLocalizationSounds(lang, true);
+  }
   if (!local) {
-    VersionsDataController::saveLocalVersions(server);
-    // A language the server does not list has no archive of its own: its prompts stay off.
-    if (VersionsDataController::isPresent(server, lang)) getLocalizationSounds(lang, true);
+    if (!downloads) VersionsDataController::saveLocalVersions(server);
     return;
   }
   bool changed = false;
-  const nlohmann::json serverEntry = VersionsDataController::entry(server, lang);
-  if (!VersionsDataController::isSameVersion(VersionsDataController::entry(*local, lang), serverEntry)) {
-    if (VersionsDataController::isPresent(server, lang)) getLocalizationSounds(lang, true);
-    // Recorded when the download starts: a failed one is retried from the folder's state.
+  if (isNewVersion && !downloads) {
     if (serverEntry.is_null()) local->erase(lang);
     else (*local)[lang] = serverEntry;
     changed = true;
   }
-  for (const auto& [key, mark] : server.items()) {
-    if (VersionsDataController::isPresent(*local, key)) continue;
-    (*local)[key] = mark;
-    changed = true;
-  }
+  changed = addMissingEntries(*local, server, downloads ? lang : "") || changed;
   if (changed) VersionsDataController::saveLocalVersions(*local);
+}
+
+void AppBuilder::onArchiveInPlace(const std::string& lang) {
+  s().unloadableFolders.erase(lang);
+  auto awaiting = s().versionsAwaitingArchive.extract(lang);
+  if (awaiting.empty()) return;
+  const nlohmann::json& server = awaiting.mapped();
+  std::optional<nlohmann::json> local = VersionsDataController::localVersions();
+  if (!local) {
+    VersionsDataController::saveLocalVersions(server);
+    return;
+  }
+  (*local)[lang] = VersionsDataController::entry(server, lang);
+  addMissingEntries(*local, server, "");
+  VersionsDataController::saveLocalVersions(*local);
 }
 
 void AppBuilder::getLocalizationSounds(const std::string& lang, bool isNewVersion) {
@@ -240,8 +270,9 @@ void AppBuilder::loadVoiceSoundsFromServer(const std::string& lang) {
                   auto done = s().downloads.extract(lang);
                   if (!done.empty())
                     engine::MainThreadQueue::post([finished = std::shared_ptr<ZipLoader>(std::move(done.mapped()))] {});
-                  // A new folder is whole until a load finds otherwise.
-                  if (archiveInPlace) s().unloadableFolders.erase(lang);
+                  if (archiveInPlace) onArchiveInPlace(lang);
+                  // A new version whose archive did not arrive is downloaded again at the next retry.
+                  else if (s().versionsAwaitingArchive.count(lang)) s().isVoiceSoundsUpdateNeeded = true;
                   loadVoiceSoundsToAssets();
                 }});
 }
@@ -296,7 +327,9 @@ void AppBuilder::updateVoiceSounds() {
   if (!s().isVoiceSoundsUpdateNeeded) return;
   s().isVoiceSoundsUpdateNeeded = false;
   const std::string lang = TextProcessor::currentLang();
-  if (voiceSoundsForLangState(lang) == GameConst::ENABLED) getLocalizationSounds(lang);
+  // A new version whose archive has not arrived yet is downloaded again.
+  if (voiceSoundsForLangState(lang) == GameConst::ENABLED)
+    getLocalizationSounds(lang, s().versionsAwaitingArchive.count(lang) > 0);
 }
 
 void AppBuilder::isVoiceSoundsUpdateNeeded(bool value) { s().isVoiceSoundsUpdateNeeded = value; }

@@ -300,6 +300,48 @@ TEST_F(VoicePrompts, A74EntryFolderThatIsNoWholeSetTurnsVoicesOffAndIsDownloaded
   }
 }
 
+// The new version's mark is kept only once its archive is in place: a refused archive leaves
+// the old mark (or no copy at all) and the old folder, which loads, and the next retry
+// downloads the new version again.
+TEST_F(VoicePrompts, ANewVersionIsRecordedOnlyOnceItsArchiveIsInPlace) {
+  struct Case {
+    const char* label;
+    std::optional<json> local;
+    std::optional<json> afterRefusal;  // the languages the copy lacked are added at once
+  };
+  const Case cases[] = {
+      {"a stored copy with the old mark", json({{"en", "1"}}), json({{"en", "1"}, {"de", "1"}})},
+      {"no stored copy beside an old folder", std::nullopt, std::nullopt},
+  };
+  const json versions = {{"en", "2"}, {"de", "1"}};
+  serveVersions(versions);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(storage / "versions");
+    if (c.local) writeLocalVersions(*c.local);
+    writeVoiceFolder(voiceFolder("en"), 74, 1);
+    AppBuilder::removeVoiceAssets();
+    AppBuilder::isVoiceSoundsUpdateNeeded(false);
+    serveArchive(ARCHIVE_EN, voiceArchive(73, 2).add("readme.txt", "read me").bytes());
+    const int archives = server.requestCount(ARCHIVE_EN);
+
+    if (c.local) AppBuilder::checkVersions();  // as a check that was already running
+    else EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), GameConst::UNDEFINED);
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount(ARCHIVE_EN) == archives + 1; }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(localVersions(), c.afterRefusal);
+    EXPECT_TRUE(voiceFound());  // the old folder
+    EXPECT_TRUE(AppBuilder::isVoiceSoundsUpdatePending());
+
+    serveArchive(ARCHIVE_EN, voiceArchive(74, 2).bytes());  // mended on the server
+    AppBuilder::updateVoiceSounds();
+    ASSERT_TRUE(pumpUntil([&] { return localVersions() == versions; }));
+    EXPECT_EQ(server.requestCount(ARCHIVE_EN), archives + 2);
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(voiceFound());
+  }
+}
+
 TEST_F(VoicePrompts, TheLoadAfterADownloadIsOfTheLanguageCurrentWhenItEnds) {
   struct Case {
     const char* label;
