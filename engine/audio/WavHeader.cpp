@@ -40,7 +40,8 @@ std::optional<std::string> readFormat(std::span<const std::uint8_t> body, WavHea
   const std::uint16_t blockAlign = u16(p + 12);
   const std::uint16_t bits = u16(p + 14);
   if (tag == FORMAT_PCM) {
-    if (bits != 8 && bits != 16 && bits != 24 && bits != 32) return "its PCM samples are of " + std::to_string(bits) + " bits";
+    if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
+      return "its PCM samples are of " + std::to_string(bits) + " bits";
     header.samples = WavHeader::Samples::Integer;
   } else if (tag == FORMAT_FLOAT) {
     if (bits != 32 && bits != 64) return "its float samples are of " + std::to_string(bits) + " bits";

@@ -30,7 +30,7 @@ class VoiceSwitchOn {
   enum class Caller { Settings, LanguageList };
 
   struct Callbacks {
-    std::function<bool()> isStillWanted;                       // empty: while the language is current
+    std::function<bool()> isStillWanted;                       // empty: while its language is current
     std::function<void()> untickVoiceBox;                      // the settings screen's box
     std::function<void(const std::string& type)> showNotice;  // "connectionControlScreen" or "localizationControlScreen"
   };

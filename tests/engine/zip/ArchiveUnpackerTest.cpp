@@ -256,7 +256,8 @@ TEST_F(Unpack, TheCallersRulesAndTheTotalSizeRefuseTheArchiveAndLeaveTheOldFolde
                              return notBad(name, bytes);
                            }};
 
-    const UnpackResult result = ArchiveUnpacker::unpackFlat(c.archive, storage, "localizationSounds/en/", limits, rules);
+    const UnpackResult result =
+        ArchiveUnpacker::unpackFlat(c.archive, storage, "localizationSounds/en/", limits, rules);
 
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, c.error) << result.message;
