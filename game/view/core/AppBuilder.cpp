@@ -47,6 +47,7 @@ State& s() {
   static State state;
   return state;
 }
+constexpr auto VOICE_SOUNDS = static_cast<std::size_t>(GameConfig::VOICE_SOUNDS_AMOUNTS);
 float storeScale() { return static_cast<float>(GameGlobs::scale()); }
 // Adds to local the entries of the server that it lacks, all but heldBack's; whether any.
 bool addMissingEntries(nlohmann::json& local, const nlohmann::json& server, const std::string& heldBack) {
@@ -247,8 +248,7 @@ void AppBuilder::getLocalizationSounds(const std::string& lang, bool isNewVersio
   const std::string folder = voiceFolder(lang);
   const auto& storage = FileProcessor::storage();
   const bool complete = storage && storage->isDirectory(folder) &&
-                        storage->list(folder).size() == static_cast<std::size_t>(GameConfig::VOICE_SOUNDS_AMOUNTS) &&
-                        !s().unloadableFolders.count(lang);
+                        storage->list(folder).size() == VOICE_SOUNDS && !s().unloadableFolders.count(lang);
   if (isNewVersion || !complete) loadVoiceSoundsFromServer(lang);
   else loadVoiceSoundsToAssets();
 }
@@ -288,16 +288,15 @@ void AppBuilder::loadVoiceSoundsToAssets() {
   s().voiceAssets->purge();
   s().voiceAssets->enqueue(folder);
   s().soundsAssets->enqueue(s().voiceAssets, GameConst::VOICE_ASSETS);
-  const auto amount = static_cast<std::size_t>(GameConfig::VOICE_SOUNDS_AMOUNTS);
   const unsigned load = ++s().voiceLoads;
   if (!s().unloadableFolders.count(lang) && holdsOnlyVoiceSoundNames(folder) &&
-      s().voiceAssets->numQueuedAssets() == amount) {
+      s().voiceAssets->numQueuedAssets() == VOICE_SOUNDS) {
     s().soundsAssets->loadQueue(
-        [lang, load, amount, alive = std::weak_ptr<char>(s().alive)] {
+        [lang, load, alive = std::weak_ptr<char>(s().alive)] {
           // A later load step or a drop of the set has taken the voice store over.
           if (alive.expired() || load != s().voiceLoads) return;
           // Prompts come on only for a whole set: a sound that did not load is missing from it.
-          if (s().voiceAssets->getSoundNames().size() != amount) {
+          if (s().voiceAssets->getSoundNames().size() != VOICE_SOUNDS) {
             onVoiceFolderIncomplete(lang);
             return;
           }
