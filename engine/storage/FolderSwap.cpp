@@ -19,14 +19,21 @@ const char* REPLACED = ".replaced-";
 
 std::string systemError(const std::string& what) { return what + ": " + std::strerror(errno); }
 
-// A fresh empty sibling of target named "<name><infix>XXXXXX".
-fs::path makeSibling(const fs::path& target, const char* infix, std::string& error) {
+// A fresh sibling of target named "<name><infix>XXXXXX": an empty folder, or with asFile an
+// empty file, so that an entry of the same kind may be renamed onto it.
+fs::path makeSibling(const fs::path& target, const char* infix, std::string& error, bool asFile = false) {
   std::string pattern = (target.parent_path() / (target.filename().string() + infix + "XXXXXX")).string();
-  if (!::mkdtemp(pattern.data())) {
-    error = systemError("cannot create a folder beside " + target.string());
-    return {};
+  if (asFile) {
+    const int fd = ::mkstemp(pattern.data());
+    if (fd >= 0) {
+      ::close(fd);
+      return pattern;
+    }
+  } else if (::mkdtemp(pattern.data())) {
+    return pattern;
   }
-  return pattern;
+  error = systemError("cannot create a sibling of " + target.string());
+  return {};
 }
 
 // Flushes a folder's list of names, so that a rename in it survives a power cut.
@@ -50,9 +57,11 @@ bool exchangeUnsupported(int error) {
   return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
 }
 
+// Removes a folder with its content, or any other entry (a link: never what it points to).
 void removeQuietly(const fs::path& path) {
   std::error_code ignored;
-  fs::remove_all(path, ignored);
+  if (fs::is_directory(fs::symlink_status(path, ignored))) fs::remove_all(path, ignored);
+  else fs::remove(path, ignored);
 }
 
 }  // namespace
@@ -88,7 +97,8 @@ bool FolderSwap::swapIn(const fs::path& staging, const fs::path& target, std::st
   syncFolder(staging);
   const fs::path parent = target.parent_path();
   std::error_code ec;
-  if (!fs::exists(fs::symlink_status(target, ec))) {
+  const fs::file_status old = fs::symlink_status(target, ec);
+  if (!fs::exists(old)) {
     if (::rename(staging.c_str(), target.c_str()) != 0) {
       error = systemError("cannot rename " + staging.string() + " to " + target.string());
       return false;
@@ -111,9 +121,10 @@ bool FolderSwap::swapIn(const fs::path& staging, const fs::path& target, std::st
     }
   }
 
-  const fs::path aside = makeSibling(target, REPLACED, error);
+  // A folder may be renamed onto an empty folder, and anything else (a link) onto a file:
+  // the fresh sibling is of the old entry's kind.
+  const fs::path aside = makeSibling(target, REPLACED, error, !fs::is_directory(old));
   if (aside.empty()) return false;
-  // A folder may be renamed onto an empty one, which the fresh sibling is.
   if (::rename(target.c_str(), aside.c_str()) != 0) {
     error = systemError("cannot move " + target.string() + " aside");
     removeQuietly(aside);

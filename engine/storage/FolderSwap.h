@@ -15,6 +15,10 @@
 // A crash at any other moment leaves the old or the new folder under the target name, plus
 // perhaps a staging or replaced sibling that removeLeftovers clears. One swap per target at
 // a time; swaps of different targets share nothing.
+//
+// Names are never followed: a link (or a file) under the target name is replaced as a name
+// and removed as one, and so is a link under a staging or replaced name; what a link points
+// to is never touched.
 #include <filesystem>
 #include <functional>
 #include <string>

@@ -62,22 +62,24 @@ bool writeNewFile(const fs::path& path, const std::vector<std::uint8_t>& bytes, 
   return ok;
 }
 
-// The target's absolute path, without a trailing separator; nothing when it leaves the
-// storage or is its root.
+// The target's absolute path, without a trailing separator: its parent folder resolved inside
+// the storage, its own name as it stands, so that a link standing there is replaced as a name
+// and never followed. Nothing when it leaves the storage or is its root.
 std::optional<fs::path> resolveTarget(const FileStorage& storage, const std::string& folder) {
-  const std::optional<std::string> resolved = storage.resolve(folder);
-  if (!resolved) return std::nullopt;
-  fs::path target(*resolved);
-  while (!target.has_filename() && target.has_relative_path()) target = target.parent_path();
-  if (!target.has_filename() || target == fs::path(storage.root())) return std::nullopt;
-  return target;
+  fs::path relative = fs::path(folder).lexically_normal();
+  if (!relative.has_filename()) relative = relative.parent_path();  // the trailing "/"
+  const std::string name = relative.filename().string();
+  if (relative.is_absolute() || name.empty() || name == "." || name == "..") return std::nullopt;
+  const std::string parent = relative.parent_path().string();
+  const std::optional<std::string> resolvedParent = storage.resolve(parent.empty() ? "." : parent);
+  if (!resolvedParent) return std::nullopt;
+  return fs::path(*resolvedParent) / name;
 }
-
 }  // namespace
 
 UnpackResult ArchiveUnpacker::unpackFlat(std::span<const std::uint8_t> archiveBytes, const FileStorage& storage,
                                          const std::string& folder, const UnpackLimits& limits,
-                                         const FileWrittenHook& onFileWritten) {
+                                         const EntryRules& rules, const FileWrittenHook& onFileWritten) {
   const auto refuse = [&folder](UnpackError error, std::string message) {
     trace("[ ArchiveUnpacker ] : refused the archive for \"" + folder + "\": " + message);
     return UnpackResult{false, error, std::move(message), 0};
@@ -98,15 +100,23 @@ UnpackResult ArchiveUnpacker::unpackFlat(std::span<const std::uint8_t> archiveBy
                   failure.message);
 
   std::set<std::string> names;
+  std::uint64_t declaredTotal = 0;
   for (const ZipArchive::Entry& entry : archive->entries()) {
     if (auto reason = unsafeNameReason(entry)) return refuse(UnpackError::UnsafeName, quoted(entry.name) + *reason);
     if (!names.insert(entry.name).second) return refuse(UnpackError::DuplicateName, quoted(entry.name) + "comes twice");
     if (auto reason = notAPlainFileReason(entry))
       return refuse(UnpackError::NotAPlainFile, quoted(entry.name) + *reason);
+    if (rules.name) {
+      if (auto reason = rules.name(entry.name)) return refuse(UnpackError::RefusedEntry, quoted(entry.name) + *reason);
+    }
     if (entry.declaredSize > limits.maxEntryBytes)
       return refuse(UnpackError::EntryTooLarge, quoted(entry.name) + "declares " + std::to_string(entry.declaredSize) +
                                                     " bytes, more than " + std::to_string(limits.maxEntryBytes));
+    declaredTotal += entry.declaredSize;  // each at most maxEntryBytes: no overflow
   }
+  if (declaredTotal > limits.maxTotalBytes)
+    return refuse(UnpackError::TotalTooLarge, "the entries declare " + std::to_string(declaredTotal) +
+                                                  " bytes together, more than " + std::to_string(limits.maxTotalBytes));
   if (archive->entries().size() != limits.expectedFiles)
     return refuse(UnpackError::WrongFileCount,
                   std::to_string(archive->entries().size()) + " files, not " + std::to_string(limits.expectedFiles));
@@ -119,6 +129,7 @@ UnpackResult ArchiveUnpacker::unpackFlat(std::span<const std::uint8_t> archiveBy
     fs::remove_all(staging, ignored);
     return refuse(kind, std::move(message));
   };
+  std::uint64_t total = 0;
   for (std::size_t i = 0; i < archive->entries().size(); ++i) {
     const std::string& name = archive->entries()[i].name;
     ZipArchive::ReadResult read = archive->read(i, limits.maxEntryBytes);
@@ -126,6 +137,14 @@ UnpackResult ArchiveUnpacker::unpackFlat(std::span<const std::uint8_t> archiveBy
       return abandon(UnpackError::EntryTooLarge, quoted(name) + "unpacks to " + read.message);
     if (read.status != ZipArchive::ReadStatus::Ok)
       return abandon(UnpackError::UnreadableEntry, quoted(name) + "cannot be read: " + read.message);
+    total += read.bytes.size();
+    if (total > limits.maxTotalBytes)
+      return abandon(UnpackError::TotalTooLarge, "the entries unpack to more than " +
+                                                     std::to_string(limits.maxTotalBytes) + " bytes together");
+    if (rules.content) {
+      if (auto reason = rules.content(name, read.bytes))
+        return abandon(UnpackError::RefusedEntry, quoted(name) + *reason);
+    }
     if (!writeNewFile(staging / name, read.bytes, error)) return abandon(UnpackError::WriteFailed, error);
     if (onFileWritten) onFileWritten(i + 1);
   }

@@ -15,8 +15,11 @@
 //                                           version check, which downloads by itself)
 //
 // A probe answer that comes when it is no longer wanted does nothing: after the caller's
-// isStillWanted() turns false (its screen hid, the box was unticked) or after the language
-// changed again. A probe that never answers leaves everything as it is.
+// isStillWanted() turns false or after the language changed again. The settings screen asks
+// while its box is ticked on the screen that asked. The language list passes none: its change
+// of language stands once the list is gone, so a late answer still switches prompts on and
+// downloads them, or flags the retry; only the notice, which needs the screen, is skipped by the
+// list's showNotice. A probe that never answers leaves everything as it is.
 #include <functional>
 #include <string>
 
@@ -27,7 +30,7 @@ class VoiceSwitchOn {
   enum class Caller { Settings, LanguageList };
 
   struct Callbacks {
-    std::function<bool()> isStillWanted;                       // empty: always
+    std::function<bool()> isStillWanted;                       // empty: while its language is current
     std::function<void()> untickVoiceBox;                      // the settings screen's box
     std::function<void(const std::string& type)> showNotice;  // "connectionControlScreen" or "localizationControlScreen"
   };

@@ -7,9 +7,9 @@
 #include "engine/core/Trace.h"
 #include "engine/storage/FileStorage.h"
 #include "engine/zip/ArchiveUnpacker.h"
-#include "game/configs/GameConfig.h"
 #include "game/core/processors/FileProcessor.h"
 #include "game/core/processors/ServerProcessor.h"
+#include "game/tools/VoiceSoundRules.h"
 
 namespace game {
 namespace {
@@ -26,7 +26,7 @@ void ZipLoader::load(Params params) {
   if (!client) {
     engine::trace("[ ZipLoader ] : ERROR LOAD SOUNDS FROM SERVER ");
     engine::MainThreadQueue::post([this, alive = std::weak_ptr<char>(m_alive)] {
-      if (!alive.expired()) finish();
+      if (!alive.expired()) finish(false);
     });
     return;
   }
@@ -41,21 +41,20 @@ void ZipLoader::onDownloaded(int status, bool whole, std::vector<std::uint8_t> b
     engine::trace("[ ZipLoader ] : ERROR LOAD SOUNDS FROM SERVER ");
     engine::trace("[ ZipLoader ] : \"" + m_params.path + "\": " +
                   (whole ? "HTTP status " + std::to_string(status) : errorText));
-    finish();
+    finish(false);
     return;
   }
   std::shared_ptr<engine::FileStorage> storage = FileProcessor::storage();
   if (!storage) {
     engine::trace("[ ZipLoader ] : no private storage for \"" + m_params.pathToSave + "\"");
-    finish();
+    finish(false);
     return;
   }
-  engine::UnpackLimits limits;
-  limits.expectedFiles = GameConfig::VOICE_SOUNDS_AMOUNTS;
-  limits.maxArchiveBytes = ServerProcessor::limits().archiveMaxBytes;
+  const engine::UnpackLimits limits = VoiceSoundRules::unpackLimits(ServerProcessor::limits().archiveMaxBytes);
   unpackPool().submit([this, alive = std::weak_ptr<char>(m_alive), storage, limits, folder = m_params.pathToSave,
                        bytes = std::move(bytes)] {
-    const engine::UnpackResult result = engine::ArchiveUnpacker::unpackFlat(std::span(bytes), *storage, folder, limits);
+    const engine::UnpackResult result = engine::ArchiveUnpacker::unpackFlat(std::span(bytes), *storage, folder, limits,
+                                                                            VoiceSoundRules::entryRules());
     const bool refused = !result.ok && result.error != engine::UnpackError::WriteFailed &&
                          result.error != engine::UnpackError::TargetUnusable;
     engine::MainThreadQueue::post([this, alive, ok = result.ok, refused] {
@@ -67,15 +66,15 @@ void ZipLoader::onDownloaded(int status, bool whole, std::vector<std::uint8_t> b
 void ZipLoader::onUnpacked(bool ok, bool archiveRefused) {
   // The unpacker has traced the reason of a refusal or of a failed write.
   if (!ok && archiveRefused) engine::trace("[ ZipLoader ] : ERROR PARSE SOUNDS FROM SERVER ");
-  finish();
+  finish(ok);
 }
 
-void ZipLoader::finish() {
+void ZipLoader::finish(bool archiveInPlace) {
   if (m_finished) return;
   m_finished = true;
   // The owner may drop this loader from its callback.
-  std::function<void()> callback = std::move(m_params.callback);
-  if (callback) callback();
+  std::function<void(bool)> callback = std::move(m_params.callback);
+  if (callback) callback(archiveInPlace);
 }
 
 void ZipLoader::waitIdle() { unpackPool().waitIdle(); }

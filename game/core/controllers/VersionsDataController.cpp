@@ -1,5 +1,8 @@
 #include "game/core/controllers/VersionsDataController.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Trace.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/processors/FileProcessor.h"
@@ -20,19 +23,34 @@ std::string markText(const nlohmann::json& mark) {
 }
 }  // namespace
 
+bool VersionsDataController::isVersionsObject(const nlohmann::json& value) {
+  if (!value.is_object()) return false;
+  std::vector<std::pair<const nlohmann::json*, int>> open{{&value, 1}};  // a container and its depth
+  while (!open.empty()) {
+    const auto [container, depth] = open.back();
+    open.pop_back();
+    for (const nlohmann::json& child : *container) {
+      if (!child.is_structured()) continue;
+      if (depth + 1 > MAX_NESTING) return false;
+      open.emplace_back(&child, depth + 1);
+    }
+  }
+  return true;
+}
+
 std::optional<nlohmann::json> VersionsDataController::localVersions() {
   const std::string path = GameConfig::versionPath();
   if (!FileProcessor::isFileExisted(path)) return std::nullopt;
   std::optional<nlohmann::json> versions = FileProcessor::loadFromFile(path);
-  if (versions && versions->is_object()) return versions;
+  if (versions && isVersionsObject(*versions)) return versions;
   engine::trace("[ VersionsDataController ] : \"" + path + "\" holds no versions object; removed");
   FileProcessor::removeFile(path);
   return std::nullopt;
 }
 
 bool VersionsDataController::saveLocalVersions(const nlohmann::json& versions) {
-  if (!versions.is_object()) {
-    engine::trace("[ VersionsDataController ] : not saving versions that are no object");
+  if (!isVersionsObject(versions)) {
+    engine::trace("[ VersionsDataController ] : not saving versions that are no versions object");
     return false;
   }
   return FileProcessor::saveToFile(GameConfig::versionPath(), versions);

@@ -1,6 +1,8 @@
 #include "game/view/core/AppBuilder.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/MainThreadQueue.h"
@@ -15,6 +17,7 @@
 #include "game/core/processors/ServerProcessor.h"
 #include "game/core/processors/SoundProcessor.h"
 #include "game/core/processors/TextProcessor.h"
+#include "game/tools/VoiceSoundRules.h"
 #include "game/tools/ZipLoader.h"
 #include "game/utils/Utils.h"
 
@@ -31,13 +34,39 @@ struct State {
   bool isTraceActive = false;
   bool isVoiceSoundsUpdateNeeded = false;
   std::map<std::string, std::unique_ptr<ZipLoader>> downloads;  // by language, while they run
+  // By language: the server's versions, recorded in the local copy once that language's new
+  // archive is in place.
+  std::map<std::string, nlohmann::json> versionsAwaitingArchive;
+  // Languages whose folder did not load as one whole set in this run: incomplete until a
+  // download replaces it.
+  std::set<std::string> unloadableFolders;
+  unsigned voiceLoads = 0;  // counts the load steps and drops, so that only the latest acts
   std::shared_ptr<char> alive = std::make_shared<char>(0);       // replaced by reset
 };
 State& s() {
   static State state;
   return state;
 }
+constexpr auto VOICE_SOUNDS = static_cast<std::size_t>(GameConfig::VOICE_SOUNDS_AMOUNTS);
 float storeScale() { return static_cast<float>(GameGlobs::scale()); }
+// Adds to local the entries of the server that it lacks, all but heldBack's; whether any.
+bool addMissingEntries(nlohmann::json& local, const nlohmann::json& server, const std::string& heldBack) {
+  bool added = false;
+  for (const auto& [key, mark] : server.items()) {
+    if (key == heldBack || VersionsDataController::isPresent(local, key)) continue;
+    local[key] = mark;
+    added = true;
+  }
+  return added;
+}
+// Whether every entry of the folder is named as a voice sound (a sub-folder or a picture is not).
+bool holdsOnlyVoiceSoundNames(const std::string& folder) {
+  const auto& storage = FileProcessor::storage();
+  if (!storage) return false;
+  const std::vector<std::string> names = storage->list(folder);
+  return std::none_of(names.begin(), names.end(),
+                      [](const std::string& name) { return VoiceSoundRules::nameRefusal(name).has_value(); });
+}
 std::string logoFile() {
   // The folder path ends in a slash already; the store reads the double slash as one.
   return GameConfig::getAssetsPathToDirectory(GameConfig::LOGO_PATH) + "/logo_" + TextProcessor::currentLang() +
@@ -169,40 +198,57 @@ void AppBuilder::checkVersions() {
 void AppBuilder::onVersionsLoaded(bool fetchFailed) {
   const std::string lang = TextProcessor::currentLang();
   const std::shared_ptr<nlohmann::json> fetched = s().manager ? s().manager->getObject("versions") : nullptr;
-  if (fetchFailed || !fetched || !fetched->is_object()) {
+  if (fetchFailed || !fetched || !VersionsDataController::isVersionsObject(*fetched)) {
     engine::trace("[ AppBuilder ] : the server gave no versions object");
     return;
   }
   const nlohmann::json& server = *fetched;
   std::optional<nlohmann::json> local = VersionsDataController::localVersions();
+  const nlohmann::json serverEntry = VersionsDataController::entry(server, lang);
+  const bool isNewVersion =
+      !local || !VersionsDataController::isSameVersion(VersionsDataController::entry(*local, lang), serverEntry);
+  // A language the server does not list has no archive of its own: its prompts stay off.
+  const bool downloads = isNewVersion && VersionsDataController::isPresent(server, lang);
+  if (downloads) {
+    // Its mark is recorded once its archive is in place (onArchiveInPlace): after a refused or
+    // failed download the old mark stays, and the next retry downloads again.
+    s().versionsAwaitingArchive[lang] = server;
+    getLocalizationSounds(lang, true);
+  }
   if (!local) {
-    VersionsDataController::saveLocalVersions(server);
-    // A language the server does not list has no archive of its own: its prompts stay off.
-    if (VersionsDataController::isPresent(server, lang)) getLocalizationSounds(lang, true);
+    if (!downloads) VersionsDataController::saveLocalVersions(server);
     return;
   }
   bool changed = false;
-  const nlohmann::json serverEntry = VersionsDataController::entry(server, lang);
-  if (!VersionsDataController::isSameVersion(VersionsDataController::entry(*local, lang), serverEntry)) {
-    if (VersionsDataController::isPresent(server, lang)) getLocalizationSounds(lang, true);
-    // Recorded when the download starts: a failed one is retried from the folder's state.
+  if (isNewVersion && !downloads) {
     if (serverEntry.is_null()) local->erase(lang);
     else (*local)[lang] = serverEntry;
     changed = true;
   }
-  for (const auto& [key, mark] : server.items()) {
-    if (VersionsDataController::isPresent(*local, key)) continue;
-    (*local)[key] = mark;
-    changed = true;
-  }
+  changed = addMissingEntries(*local, server, downloads ? lang : "") || changed;
   if (changed) VersionsDataController::saveLocalVersions(*local);
+}
+
+void AppBuilder::onArchiveInPlace(const std::string& lang) {
+  s().unloadableFolders.erase(lang);
+  auto awaiting = s().versionsAwaitingArchive.extract(lang);
+  if (awaiting.empty()) return;
+  const nlohmann::json& server = awaiting.mapped();
+  std::optional<nlohmann::json> local = VersionsDataController::localVersions();
+  if (!local) {
+    VersionsDataController::saveLocalVersions(server);
+    return;
+  }
+  (*local)[lang] = VersionsDataController::entry(server, lang);
+  addMissingEntries(*local, server, "");
+  VersionsDataController::saveLocalVersions(*local);
 }
 
 void AppBuilder::getLocalizationSounds(const std::string& lang, bool isNewVersion) {
   const std::string folder = voiceFolder(lang);
   const auto& storage = FileProcessor::storage();
   const bool complete = storage && storage->isDirectory(folder) &&
-                        storage->list(folder).size() == static_cast<std::size_t>(GameConfig::VOICE_SOUNDS_AMOUNTS);
+                        storage->list(folder).size() == VOICE_SOUNDS && !s().unloadableFolders.count(lang);
   if (isNewVersion || !complete) loadVoiceSoundsFromServer(lang);
   else loadVoiceSoundsToAssets();
 }
@@ -218,12 +264,15 @@ void AppBuilder::loadVoiceSoundsFromServer(const std::string& lang) {
   auto& loader = s().downloads[lang];
   loader = std::make_unique<ZipLoader>();
   loader->load({GameConfig::getLocalizationSoundsPath(lang), voiceFolder(lang) + "/",
-                [lang, alive = std::weak_ptr<char>(s().alive)] {
+                [lang, alive = std::weak_ptr<char>(s().alive)](bool archiveInPlace) {
                   if (alive.expired()) return;
                   // The loader is on the stack: it goes at the next drain.
                   auto done = s().downloads.extract(lang);
                   if (!done.empty())
                     engine::MainThreadQueue::post([finished = std::shared_ptr<ZipLoader>(std::move(done.mapped()))] {});
+                  if (archiveInPlace) onArchiveInPlace(lang);
+                  // A new version whose archive did not arrive is downloaded again at the next retry.
+                  else if (s().versionsAwaitingArchive.count(lang)) s().isVoiceSoundsUpdateNeeded = true;
                   loadVoiceSoundsToAssets();
                 }});
 }
@@ -239,16 +288,29 @@ void AppBuilder::loadVoiceSoundsToAssets() {
   s().voiceAssets->purge();
   s().voiceAssets->enqueue(folder);
   s().soundsAssets->enqueue(s().voiceAssets, GameConst::VOICE_ASSETS);
-  if (s().voiceAssets->numQueuedAssets() == static_cast<std::size_t>(GameConfig::VOICE_SOUNDS_AMOUNTS)) {
+  const unsigned load = ++s().voiceLoads;
+  if (!s().unloadableFolders.count(lang) && holdsOnlyVoiceSoundNames(folder) &&
+      s().voiceAssets->numQueuedAssets() == VOICE_SOUNDS) {
     s().soundsAssets->loadQueue(
-        [lang, alive = std::weak_ptr<char>(s().alive)] {
-          if (alive.expired()) return;
+        [lang, load, alive = std::weak_ptr<char>(s().alive)] {
+          // A later load step or a drop of the set has taken the voice store over.
+          if (alive.expired() || load != s().voiceLoads) return;
+          // Prompts come on only for a whole set: a sound that did not load is missing from it.
+          if (s().voiceAssets->getSoundNames().size() != VOICE_SOUNDS) {
+            onVoiceFolderIncomplete(lang);
+            return;
+          }
           GameGlobs::setIsVoiceHelpsEnabled(true);
           traceLine("SOUNDS LOAD TO ASSET MANAGER: " + lang);
         },
         [lang](const std::string&, const std::string&) { traceLine("LOAD SOUNDS TO LOCAL ERROR : " + lang); });
     return;
   }
+  onVoiceFolderIncomplete(lang);
+}
+
+void AppBuilder::onVoiceFolderIncomplete(const std::string& lang) {
+  s().unloadableFolders.insert(lang);
   GameGlobs::setIsVoiceHelpsEnabled(false);
   removeVoiceAssets();
   s().isVoiceSoundsUpdateNeeded = true;
@@ -256,6 +318,7 @@ void AppBuilder::loadVoiceSoundsToAssets() {
 }
 
 void AppBuilder::removeVoiceAssets() {
+  ++s().voiceLoads;  // a load still running no longer switches prompts on
   if (s().soundsAssets) s().soundsAssets->removeStore(GameConst::VOICE_ASSETS, true);
 }
 
@@ -263,7 +326,9 @@ void AppBuilder::updateVoiceSounds() {
   if (!s().isVoiceSoundsUpdateNeeded) return;
   s().isVoiceSoundsUpdateNeeded = false;
   const std::string lang = TextProcessor::currentLang();
-  if (voiceSoundsForLangState(lang) == GameConst::ENABLED) getLocalizationSounds(lang);
+  // A new version whose archive has not arrived yet is downloaded again.
+  if (voiceSoundsForLangState(lang) == GameConst::ENABLED)
+    getLocalizationSounds(lang, s().versionsAwaitingArchive.count(lang) > 0);
 }
 
 void AppBuilder::isVoiceSoundsUpdateNeeded(bool value) { s().isVoiceSoundsUpdateNeeded = value; }

@@ -9,6 +9,10 @@
 // that voice sounds are found by name like the base sounds. Every operation returns at once;
 // answers come on the main thread at a later frame. A failed attempt leaves the
 // update-needed flag set, and the transition overlay's next updateVoiceSounds tries again.
+// Prompts come on only for a whole set: a folder that holds anything but voice sounds, or
+// whose sounds do not all load, counts as incomplete and is downloaded again at the next retry.
+// A new version's mark reaches the local versions copy only once its archive is in place;
+// until then each retry downloads it again.
 // Only one download per language runs at a time: a request while one runs shares its end.
 #include <filesystem>
 #include <memory>
@@ -69,8 +73,12 @@ class AppBuilder {
  private:
   static void traceLine(const std::string& text);
   static void onVersionsLoaded(bool fetchFailed);
+  // Records the versions that waited for lang's archive, and lang's folder is whole again.
+  static void onArchiveInPlace(const std::string& lang);
   static void loadVoiceSoundsFromServer(const std::string& lang);
   static void loadVoiceSoundsToAssets();
+  // Prompts off, the set dropped, and a download at the next retry.
+  static void onVoiceFolderIncomplete(const std::string& lang);
 };
 
 }  // namespace game

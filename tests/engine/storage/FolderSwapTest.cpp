@@ -67,3 +67,23 @@ TEST_F(FolderSwapping, AFailedSwapLeavesTheOldFolderInPlace) {
     EXPECT_EQ(namesIn(parent), (std::vector<std::string>{"de", "en"}));
   }
 }
+
+// A target that is a link is swapped as a name: the link goes, the folder it named stays whole.
+TEST_F(FolderSwapping, EachMethodReplacesALinkAndNeverWhatItPointsTo) {
+  for (const MethodCase& c : METHODS) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(target);
+    writeFolder(temp / "save", {{"settingsData.xml", "settings"}});
+    fs::create_directory_symlink("../save", target);
+    std::string error;
+    const fs::path staging = FolderSwap::makeStaging(target, error);
+    writeFolder(staging, newFiles);
+
+    EXPECT_TRUE(FolderSwap::swapIn(staging, target, error, c.method)) << error;
+
+    EXPECT_FALSE(fs::is_symlink(target));
+    EXPECT_EQ(filesIn(target), newFiles);
+    EXPECT_EQ(filesIn(temp / "save"), (Files{{"settingsData.xml", "settings"}}));
+    EXPECT_EQ(namesIn(parent), (std::vector<std::string>{"de", "en"}));
+  }
+}

@@ -171,3 +171,102 @@ TEST_F(Unpack, AFolderOutsideTheStorageOrTheStorageItselfIsRefused) {
   EXPECT_EQ(treeOf(temp.path()), before);
   EXPECT_FALSE(fs::exists(temp.path().parent_path() / "elsewhere"));
 }
+
+// A voice folder that is a link, or a link planted under a name the swap uses for its own
+// folders: the unpack works on the links as names; what they point to stays as it was.
+TEST_F(Unpack, LinksAreReplacedOrRemovedAsNamesAndWhatTheyPointToIsUntouched) {
+  pellowin::testing::TempFolder outside;
+  struct Case {
+    const char* label;
+    const char* linkName;
+    bool linkToSave;  // else to a folder outside the storage
+  };
+  const Case cases[] = {
+      {"the voice folder links to the save folder", "en", true},
+      {"the voice folder links outside the storage", "en", false},
+      {"a staging name links to the save folder", "en.staging-a1b2c3", true},
+      {"an aside name links to the save folder", "en.replaced-d4e5f6", true},
+  };
+  pellowin::testing::TraceCapture traces;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(parent);
+    SetUp();
+    writeFolder(temp / "save", {{"settingsData.xml", "settings"}, {"progress.xml", "progress"}});
+    writeFolder(outside.path(), {{"keep.txt", "keep"}});
+    const fs::path pointee = c.linkToSave ? fs::path("../save") : outside.path();
+    const bool linkIsTarget = parent / c.linkName == target;
+    if (linkIsTarget) fs::remove_all(target);
+    fs::create_directory_symlink(pointee, parent / c.linkName);
+    const Files saveBefore = filesIn(temp / "save");
+    const Files outsideBefore = filesIn(outside.path());
+
+    const UnpackResult result = unpack(archiveOf(newFiles).bytes());
+
+    EXPECT_TRUE(result.ok) << result.message;
+    EXPECT_FALSE(fs::is_symlink(target));
+    EXPECT_EQ(filesIn(target), newFiles);
+    if (!linkIsTarget) {
+      EXPECT_FALSE(fs::exists(fs::symlink_status(parent / c.linkName)));  // a leftover, removed
+    }
+    EXPECT_EQ(filesIn(temp / "save"), saveBefore);
+    EXPECT_EQ(filesIn(outside.path()), outsideBefore);
+  }
+}
+
+// The caller's rules and the total size: a refused name is refused before anything is read, a
+// refused content or a total past its limit before the swap; the old folder stays whole.
+TEST_F(Unpack, TheCallersRulesAndTheTotalSizeRefuseTheArchiveAndLeaveTheOldFolder) {
+  const auto notWav = [](const std::string& name) -> std::optional<std::string> {
+    if (name.ends_with(".wav")) return std::nullopt;
+    return "is no sound";
+  };
+  const auto notBad = [](const std::string&, std::span<const std::uint8_t> bytes) -> std::optional<std::string> {
+    if (std::string(bytes.begin(), bytes.end()) != "bad") return std::nullopt;
+    return "holds bad bytes";
+  };
+  const Files padded = voiceFiles(VOICE_FILES, "new", 1000);  // 74 files of about 1 KB
+  struct Case {
+    const char* label;
+    std::vector<std::uint8_t> archive;
+    std::uint64_t maxTotalBytes;
+    UnpackError error;
+    std::size_t contentChecks;  // entries whose bytes reached the content rule
+  };
+  const Case cases[] = {
+      {"a name the rules refuse", allButOne().add("readme.txt", "read me").bytes(), 1u << 20,
+       UnpackError::RefusedEntry, 0},
+      {"bytes the rules refuse", allButOne().add("voice_73.wav", "bad").bytes(), 1u << 20, UnpackError::RefusedEntry,
+       VOICE_FILES},
+      {"sizes declared past the total", archiveOf(padded).bytes(), 50'000, UnpackError::TotalTooLarge, 0},
+      {"sizes declared small, real ones past the total",
+       withBytesReplaced(archiveOf(voiceFiles(VOICE_FILES, "new", 997)), ZipTestArchive::field32(1003),
+                         ZipTestArchive::field32(10)),
+       50'000, UnpackError::TotalTooLarge, 49},  // the 50th entry brings the total past 50,000
+  };
+  const Files before = treeOf(temp.path());
+  pellowin::testing::TraceCapture traces;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    UnpackLimits limits{VOICE_FILES};
+    limits.maxTotalBytes = c.maxTotalBytes;
+    std::size_t contentChecks = 0;
+    const EntryRules rules{notWav, [&](const std::string& name, std::span<const std::uint8_t> bytes) {
+                             ++contentChecks;
+                             return notBad(name, bytes);
+                           }};
+
+    const UnpackResult result =
+        ArchiveUnpacker::unpackFlat(c.archive, storage, "localizationSounds/en/", limits, rules);
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, c.error) << result.message;
+    EXPECT_EQ(contentChecks, c.contentChecks);
+    EXPECT_EQ(treeOf(temp.path()), before);  // the old folder whole, no staging folder left
+  }
+  // Rules that accept every entry let a good archive in.
+  EXPECT_TRUE(ArchiveUnpacker::unpackFlat(archiveOf(newFiles).bytes(), storage, "localizationSounds/en/",
+                                          UnpackLimits{VOICE_FILES}, EntryRules{notWav, notBad})
+                  .ok);
+  EXPECT_EQ(filesIn(target), newFiles);
+}

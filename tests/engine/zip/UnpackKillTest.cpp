@@ -73,9 +73,10 @@ TEST_F(UnpackKill, AKilledUnpackLeavesACompleteFolderOrNoneAndTheNextCleansUp) {
   const std::vector<std::uint8_t> archive = archiveOf(newFiles).bytes();
   const auto unpackStoppingAt = [&](std::size_t files) {
     return [&, files](const Stop& stop) {
-      ArchiveUnpacker::unpackFlat(archive, storage, "localizationSounds/en/", {VOICE_FILES}, [&](std::size_t written) {
-        if (written == files) stop();
-      });
+      ArchiveUnpacker::unpackFlat(archive, storage, "localizationSounds/en/", {VOICE_FILES}, {},
+                                  [&](std::size_t written) {
+                                    if (written == files) stop();
+                                  });
     };
   };
   const auto swapStoppingAt = [&](FolderSwap::Method method, FolderSwap::Step at) {

@@ -14,6 +14,7 @@
 #include "engine/zip/ArchiveUnpacker.h"
 #include "game/PreloaderLogo.h"
 #include "game/configs/GameConfig.h"
+#include "game/tools/VoiceSoundRules.h"
 #include "tests/support/TempFolder.h"
 
 using namespace game;
@@ -103,8 +104,9 @@ TEST_P(VoiceSiteArchive, UnpacksAsACompleteVoiceFolder) {
   pellowin::testing::TempFolder storageRoot;
   const engine::FileStorage storage(storageRoot.path().string());
   const std::string folder = GameConfig::localizationSoundsPath() + "/" + lang + "/";
+  // With the game's own rules for voice archives: the generated prompts fit them.
   const engine::UnpackResult result = engine::ArchiveUnpacker::unpackFlat(
-      bytes, storage, folder, engine::UnpackLimits{.expectedFiles = GameConfig::VOICE_SOUNDS_AMOUNTS});
+      bytes, storage, folder, VoiceSoundRules::unpackLimits(bytes.size()), VoiceSoundRules::entryRules());
   EXPECT_TRUE(result.ok) << address << ": " << result.message;
   EXPECT_EQ(storage.list(folder).size(), 74u);
 }

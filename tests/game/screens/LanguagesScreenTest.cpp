@@ -329,7 +329,7 @@ TEST_F(LanguageScreen, TheVoiceCheckOfTheNewLanguageCallsUpTheNoticesOverTheScre
   }
 }
 
-TEST_F(LanguageScreen, AProbeAnswerAfterTheScreenLeftOrAfterAnotherChangeDoesNothing) {
+TEST_F(LanguageScreen, AProbeAnswerAfterAnotherChangeOfLanguageDoesNothing) {
   open();
   hasFolder = false;
   game.tap(flagCentre(DE));
@@ -339,23 +339,57 @@ TEST_F(LanguageScreen, AProbeAnswerAfterTheScreenLeftOrAfterAnotherChangeDoesNot
   // Another language while the first probe is out: its answer comes too late.
   game.tap(flagCentre(FR));
   game.runMs(120);
-  first(false);
-  EXPECT_NE(game.screenModel(GameConst::CONNECTION_CONTROL_SCREEN)->state(), GameConst::SHOW);
-  // Back to the menu while the second probe is out.
-  auto second = probe;
   asked.clear();
-  game.tap(support::centreOf(*screen()->elements()->backButton));
-  EXPECT_EQ(game.clicks.back(), "click");
-  EXPECT_FALSE(screen()->isBuilt());
-  EXPECT_EQ(support::overlayNextState(game), GameConst::MAIN_MENU);
-  second(false);
-  second(true);
+  first(false);
+  first(true);
   EXPECT_TRUE(asked.empty());
-  EXPECT_FALSE(GameGlobs::isVoiceHelpsEnabled());
   EXPECT_NE(game.screenModel(GameConst::CONNECTION_CONTROL_SCREEN)->state(), GameConst::SHOW);
-  ASSERT_TRUE(game.runUntilOverlayGone());
-  EXPECT_TRUE(game.view<ScreenBase>("mainMenuScreen")->isBuilt());
   EXPECT_EQ(TextProcessor::currentLang(), "fr");
+}
+
+// The change of language stands once the screen is gone: an answer that comes after the back
+// button still downloads the new language's prompts, or flags the retry; only the notice,
+// which would cover a screen that is no longer there, is left out.
+TEST_F(LanguageScreen, AProbeAnswerAfterTheScreenLeftStillDownloadsOrFlagsTheRetry) {
+  struct Case {
+    bool online;
+    std::size_t flag;
+    std::vector<std::string> asked;
+    bool promptsOn;
+  };
+  const Case cases[] = {
+      {true, DE, {"load de"}, true},
+      {false, FR, {"flag"}, false},
+  };
+  open();
+  hasFolder = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.online ? "online" : "offline");
+    if (!screen()->isBuilt()) {
+      support::leaveThroughOverlay(game, "mainMenuScreen", GameConst::BTN_LANGUAGE);
+      ASSERT_TRUE(game.runUntil([&] { return screen()->isBuilt(); }, game.loadFrameCap()));
+      ASSERT_TRUE(game.runUntilOverlayGone());
+    }
+    probe = nullptr;
+    game.tap(flagCentre(c.flag));
+    game.runMs(120);
+    ASSERT_TRUE(probe);
+    auto answer = probe;
+    game.tap(support::centreOf(*screen()->elements()->backButton));
+    EXPECT_EQ(game.clicks.back(), "click");
+    EXPECT_FALSE(screen()->isBuilt());
+    EXPECT_EQ(support::overlayNextState(game), GameConst::MAIN_MENU);
+    asked.clear();
+
+    answer(c.online);
+
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(GameGlobs::isVoiceHelpsEnabled(), c.promptsOn);
+    EXPECT_NE(game.screenModel(GameConst::CONNECTION_CONTROL_SCREEN)->state(), GameConst::SHOW);
+    ASSERT_TRUE(game.runUntilOverlayGone());
+    EXPECT_TRUE(game.view<ScreenBase>("mainMenuScreen")->isBuilt());
+    EXPECT_EQ(TextProcessor::currentLang(), VListLanguage::LANGS[c.flag]);
+  }
 }
 
 TEST_F(LanguageScreen, AFlagTappedJustBeforeTheBackButtonChangesNothingAndAHiddenListRunsNothing) {

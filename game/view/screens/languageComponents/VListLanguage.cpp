@@ -148,12 +148,12 @@ void VListLanguage::onLanguageButtonTriggered(engine::Event& event) {
   GameGlobs::setIsVoiceHelpsEnabled(false);
   changeLanguage(index);
 
-  auto alive = lifeToken();
-  const auto stillWanted = [this, alive] { return !alive.expired() && !m_isRemoved; };
-  const auto showNotice = [this, stillWanted](const std::string& type) {
-    if (stillWanted()) ScreenBase::dispatchGuiEventFrom(*this, type);
+  // The new language stands once the list is gone: a late answer still downloads its prompts
+  // or flags the retry, and only the notice needs the list.
+  const auto showNotice = [this, alive = lifeToken()](const std::string& type) {
+    if (!alive.expired() && !m_isRemoved) ScreenBase::dispatchGuiEventFrom(*this, type);
   };
-  VoiceSwitchOn::run(VoiceSwitchOn::Caller::LanguageList, {stillWanted, {}, showNotice});
+  VoiceSwitchOn::run(VoiceSwitchOn::Caller::LanguageList, {{}, {}, showNotice});
 }
 
 void VListLanguage::changeLanguage(std::size_t index) {

@@ -2,7 +2,11 @@
 // voice folder, the old folder stays whole, and the game goes on with what it had.
 #include <gtest/gtest.h>
 
+#include <sndfile.h>
+
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "game/GameConst.h"
 #include "game/GameGlobs.h"
@@ -10,7 +14,9 @@
 #include "game/configs/GameConfig.h"
 #include "game/core/processors/ServerProcessor.h"
 #include "game/view/core/AppBuilder.h"
+#include "tests/engine/audio/AudioTestSupport.h"
 #include "tests/engine/zip/UnpackTestSupport.h"
+#include "tests/game/GameTestSupport.h"
 #include "tests/game/core/voice/VoiceServerFixture.h"
 #include "tests/support/TraceCapture.h"
 
@@ -34,6 +40,24 @@ std::vector<std::uint8_t> withBytesReplaced(ZipTestArchive archive, std::string_
   std::vector<std::uint8_t> bytes = archive.bytes();
   ZipTestArchive::replaceAll(bytes, from, to);
   return bytes;
+}
+
+// count entries named as voice sounds with `extension`, all holding the same bytes.
+ZipTestArchive entriesOf(std::size_t count, const std::vector<std::uint8_t>& bytes, const std::string& extension) {
+  ZipTestArchive archive;
+  for (const std::string& name : voiceNames(count)) archive.add(name + extension, bytes);
+  return archive;
+}
+
+// A silent WAV sound of that length.
+std::vector<std::uint8_t> silentWav(double seconds, int rate, int channels, int format) {
+  return engine::test::encode(std::vector<float>(static_cast<std::size_t>(seconds * rate) * channels, 0.0f),
+                              channels, rate, SF_FORMAT_WAV | format);
+}
+
+std::vector<std::uint8_t> aPicture() {
+  std::ifstream in(installedDirectory() / "androidAssets/logo/assets/logo_en.png", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -86,6 +110,21 @@ TEST_F(HostileServer, AHostileArchiveAnswerLeavesTheOldFolderAndItLoads) {
        },
        PARSE_ERROR},
       {"201 entries", [] { return zipReply(voiceArchive(201, 2).bytes()); }, PARSE_ERROR},
+      // Entries that are no voice sounds, though named and counted as the archive should be.
+      {"73 sounds and a \"readme.txt\"", [] { return zipReply(allButOne().add("readme.txt", "read me").bytes()); },
+       PARSE_ERROR},
+      {"74 entries of zeros named \".wav\"",
+       [] { return zipReply(entriesOf(74, std::vector<std::uint8_t>(64u << 10, 0), ".wav").bytes()); }, PARSE_ERROR},
+      {"74 pictures", [] { return zipReply(entriesOf(74, aPicture(), ".png").bytes()); }, PARSE_ERROR},
+      {"a picture named \".wav\"", [] { return zipReply(allButOne().add("voice_73.wav", aPicture()).bytes()); },
+       PARSE_ERROR},
+      {"a sound of 16 s", [] {
+         return zipReply(allButOne().add("voice_73.wav", silentWav(16, 8000, 1, SF_FORMAT_PCM_U8)).bytes());
+       },
+       PARSE_ERROR},
+      {"74 sounds of 1 MiB, more than a set needs together",
+       [] { return zipReply(entriesOf(74, silentWav(5.4, 48000, 2, SF_FORMAT_PCM_16), ".wav").bytes()); },
+       PARSE_ERROR},
   };
   writeVoiceFolder(voiceFolder("en"), 74, 1);
   writeLocalVersions({{"en", "1"}});
@@ -113,6 +152,7 @@ TEST_F(HostileServer, AVersionsAnswerThatIsNoObjectSavesAndDownloadsNothing) {
   };
   const std::string big = json({{"en", "1"}, {"padding", std::string(70 << 10, 'x')}}).dump();
   const std::string whole = json({{"en", "1"}}).dump();
+  const std::string deep = "{\"en\":" + std::string(32000, '[') + std::string(32000, ']') + "}";
   const Case cases[] = {
       {"status 404", [] { return Reply::text("{\"en\":\"1\"}", 404); }},
       {"status 500", [] { return Reply::text("{\"en\":\"1\"}", 500); }},
@@ -127,6 +167,7 @@ TEST_F(HostileServer, AVersionsAnswerThatIsNoObjectSavesAndDownloadsNothing) {
       {"a list", [] { return Reply::text("[\"en\"]"); }},
       {"null", [] { return Reply::text("null"); }},
       {"over 64 KiB", [&] { return Reply::text(big); }},
+      {"nested 32,000 deep", [&] { return Reply::text(deep); }},
       {"a server that never answers",
        [] {
          Reply reply;

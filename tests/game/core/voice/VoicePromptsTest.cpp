@@ -1,12 +1,17 @@
 // Versions, download and loading of the voice prompts against a loopback server.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <optional>
+
 #include "engine/storage/FileStorage.h"
 #include "game/GameConst.h"
 #include "game/GameGlobs.h"
 #include "game/core/processors/FileProcessor.h"
 #include "game/core/processors/TextProcessor.h"
 #include "game/view/core/AppBuilder.h"
+#include "tests/game/GameTestSupport.h"
 #include "tests/game/core/voice/VoiceServerFixture.h"
 #include "tests/support/TraceCapture.h"
 
@@ -54,6 +59,7 @@ TEST_F(VoicePrompts, AnUnreadableLocalCopyCountsAsMissingAndIsFetchedAgain) {
   const std::string notJson = "{en:";
   const std::string null = "null";
   const std::string list = "[\"en\"]";
+  const std::string deep = "{\"en\":" + std::string(30000, '[') + std::string(30000, ']') + "}";
   auto framed = [](const std::string& text) { return FileProcessor::frame(text); };
   const Case cases[] = {
       {"an empty file", {}},
@@ -61,6 +67,7 @@ TEST_F(VoicePrompts, AnUnreadableLocalCopyCountsAsMissingAndIsFetchedAgain) {
       {"not JSON", framed(notJson)},
       {"null", framed(null)},
       {"a list", framed(list)},
+      {"an object nested 30,000 deep", framed(deep)},
   };
   serveVersions({{"de", "1"}});  // the current language is not listed: nothing is downloaded
   int checks = 0;
@@ -238,23 +245,101 @@ TEST_F(VoicePrompts, AnArchiveOf75EntriesLeavesVoicesOffAndIsDownloadedAtEveryRe
   EXPECT_TRUE(traces.contains("[ ZipLoader ] : ERROR PARSE SOUNDS FROM SERVER "));
 }
 
-TEST_F(VoicePrompts, A74EntryFolderWithASubFolderTurnsVoicesOffAndReloadsWithoutADownload) {
-  writeVoiceFolder(voiceFolder("en"), 73);
-  writeVoiceFolder(voiceFolder("en") / "extra", 2);
+// A folder of 74 entries that is no whole set of voice sounds: the load turns voices off, and
+// the next retry downloads the archive, which replaces the folder whole.
+TEST_F(VoicePrompts, A74EntryFolderThatIsNoWholeSetTurnsVoicesOffAndIsDownloadedAtTheNextRetry) {
+  struct Case {
+    const char* label;
+    std::function<void(const fs::path& folder)> write;
+  };
+  const Case cases[] = {
+      {"a sub-folder among 73 sounds",
+       [](const fs::path& folder) {
+         writeVoiceFolder(folder, 73);
+         writeVoiceFolder(folder / "extra", 2);
+       }},
+      {"a sound that does not decode",
+       [](const fs::path& folder) {
+         writeVoiceFolder(folder, 73);
+         std::ofstream(folder / "voice_73.wav", std::ios::binary) << "RIFF, but no sound";
+       }},
+      {"74 pictures",
+       [](const fs::path& folder) {
+         fs::create_directories(folder);
+         for (const std::string& name : voiceNames(74))
+           fs::copy_file(support::installedDirectory() / "androidAssets/logo/assets/logo_en.png",
+                         folder / (name + ".png"));
+       }},
+  };
   writeLocalVersions({{"en", "1"}});
-  ASSERT_EQ(entriesIn(voiceFolder("en")), 74u);
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    AppBuilder::getLocalizationSounds("en");
-    EXPECT_FALSE(GameGlobs::isVoiceHelpsEnabled());
-    EXPECT_TRUE(AppBuilder::isVoiceSoundsUpdatePending());
-    settle();
-    EXPECT_FALSE(voiceFound());
-    GameGlobs::setIsVoiceHelpsEnabled(true);
-    AppBuilder::updateVoiceSounds();  // the same outcome at the next show
-    EXPECT_FALSE(GameGlobs::isVoiceHelpsEnabled());
+  int downloads = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(voiceFolder("en"));
+    c.write(voiceFolder("en"));
+    ASSERT_EQ(entriesIn(voiceFolder("en")), 74u);
+    server.serve(ARCHIVE_EN, Reply::text("missing", 404));
+    AppBuilder::removeVoiceAssets();
     AppBuilder::isVoiceSoundsUpdateNeeded(false);
+    GameGlobs::setIsVoiceHelpsEnabled(true);
+
+    AppBuilder::getLocalizationSounds("en");
+    settle();
+    EXPECT_FALSE(GameGlobs::isVoiceHelpsEnabled());
+    EXPECT_FALSE(voiceFound());
+    EXPECT_TRUE(AppBuilder::isVoiceSoundsUpdatePending());
+    EXPECT_EQ(server.requestCount(ARCHIVE_EN), downloads);  // it counted 74 entries: loaded first
+
+    serveArchive(ARCHIVE_EN, voiceArchive(74, 2).bytes());
+    AppBuilder::updateVoiceSounds();  // the overlay's next show
+    ASSERT_TRUE(pumpUntil([&] { return voiceFound() && GameGlobs::isVoiceHelpsEnabled(); }));
+    EXPECT_EQ(server.requestCount(ARCHIVE_EN), ++downloads);
+    EXPECT_EQ(entriesIn(voiceFolder("en")), 74u);
+    EXPECT_FALSE(fs::exists(voiceFolder("en") / "extra"));
+    settle();
   }
-  EXPECT_EQ(server.requestCount(ARCHIVE_EN), 0);
+}
+
+// The new version's mark is kept only once its archive is in place: a refused archive leaves
+// the old mark (or no copy at all) and the old folder, which loads, and the next retry
+// downloads the new version again.
+TEST_F(VoicePrompts, ANewVersionIsRecordedOnlyOnceItsArchiveIsInPlace) {
+  struct Case {
+    const char* label;
+    std::optional<json> local;
+    std::optional<json> afterRefusal;  // the languages the copy lacked are added at once
+  };
+  const Case cases[] = {
+      {"a stored copy with the old mark", json({{"en", "1"}}), json({{"en", "1"}, {"de", "1"}})},
+      {"no stored copy beside an old folder", std::nullopt, std::nullopt},
+  };
+  const json versions = {{"en", "2"}, {"de", "1"}};
+  serveVersions(versions);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(storage / "versions");
+    if (c.local) writeLocalVersions(*c.local);
+    writeVoiceFolder(voiceFolder("en"), 74, 1);
+    AppBuilder::removeVoiceAssets();
+    AppBuilder::isVoiceSoundsUpdateNeeded(false);
+    serveArchive(ARCHIVE_EN, voiceArchive(73, 2).add("readme.txt", "read me").bytes());
+    const int archives = server.requestCount(ARCHIVE_EN);
+
+    if (c.local) AppBuilder::checkVersions();  // as a check that was already running
+    else EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), GameConst::UNDEFINED);
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount(ARCHIVE_EN) == archives + 1; }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(localVersions(), c.afterRefusal);
+    EXPECT_TRUE(voiceFound());  // the old folder
+    EXPECT_TRUE(AppBuilder::isVoiceSoundsUpdatePending());
+
+    serveArchive(ARCHIVE_EN, voiceArchive(74, 2).bytes());  // mended on the server
+    AppBuilder::updateVoiceSounds();
+    ASSERT_TRUE(pumpUntil([&] { return localVersions() == versions; }));
+    EXPECT_EQ(server.requestCount(ARCHIVE_EN), archives + 2);
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(voiceFound());
+  }
 }
 
 TEST_F(VoicePrompts, TheLoadAfterADownloadIsOfTheLanguageCurrentWhenItEnds) {
