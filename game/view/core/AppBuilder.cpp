@@ -166,6 +166,12 @@ std::string AppBuilder::voiceFolder(const std::string& lang) {
 std::string AppBuilder::voiceSoundsForLangState(const std::string& lang) {
   const std::optional<nlohmann::json> local = VersionsDataController::localVersions();
   if (!local) {
+    // At a first launch the server's versions wait in memory for the current language's
+    // archive: they answer meanwhile, so that no second check starts during the download.
+    if (!s().versionsAwaitingArchive.empty()) {
+      const nlohmann::json& server = s().versionsAwaitingArchive.begin()->second;
+      return VersionsDataController::isPresent(server, lang) ? GameConst::ENABLED : GameConst::DISABLED;
+    }
     checkVersions();
     s().isVoiceSoundsUpdateNeeded = true;
     return GameConst::UNDEFINED;

@@ -50,6 +50,7 @@ class AppBuilder {
 
   // "enabled" (the local versions copy lists lang), "disabled" (it does not), or
   // "undefined" (no readable copy: a version check starts and the update-needed flag is set).
+  // Before the first copy is saved, the server's versions that wait for an archive answer.
   static std::string voiceSoundsForLangState(const std::string& lang);
   // Probe, then fetch the server's versions into the main store and merge them into the
   // local copy; downloads the current language when its version is new.

@@ -110,6 +110,30 @@ TEST_F(VoicePrompts, FirstLaunchWithAConnectionSavesTheVersionsAndSwitchesVoices
   EXPECT_TRUE(voiceFound());
 }
 
+// While the first archive downloads, no versions copy is stored yet: the versions fetched
+// answer the state query, so the settings and language screens see "enabled" and no second
+// probe or fetch starts.
+TEST_F(VoicePrompts, DuringTheFirstDownloadTheFetchedVersionsAnswerWithoutASecondCheck) {
+  const json versions = {{"en", "1"}, {"de", "2"}};
+  serveVersions(versions);
+  serveArchive(ARCHIVE_EN, voiceArchive(74).bytes(), 1500);
+  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), GameConst::UNDEFINED);
+  ASSERT_TRUE(pumpUntil([&] { return AppBuilder::isDownloadRunning("en"); }));
+  EXPECT_FALSE(localVersions());
+
+  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), GameConst::ENABLED);
+  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("de"), GameConst::ENABLED);
+  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("fr"), GameConst::DISABLED);
+  AppBuilder::updateVoiceSounds();  // the overlay's retry shares the running download
+
+  ASSERT_TRUE(pumpUntil([&] { return voiceFound() && GameGlobs::isVoiceHelpsEnabled(); }));
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(localVersions(), versions);
+  EXPECT_EQ(server.requestCount(PROBE), 1);
+  EXPECT_EQ(server.requestCount(VERSIONS), 1);
+  EXPECT_EQ(server.requestCount(ARCHIVE_EN), 1);
+}
+
 TEST_F(VoicePrompts, FirstLaunchWithoutAConnectionProbesAgainAtEveryRetry) {
   server.serve(PROBE, Reply::text("down", 503));
   serveVersions({{"en", "1"}});
