@@ -6,6 +6,10 @@
 //   (what a visit leaks shows as growth between the first and the third round);
 // - one frame of the busiest scene: the frame clock's advance plus building the draw list.
 // One launch per process, as the launch bench: run it several times for medians.
+//
+// Nobody hears the game here, but its sounds take their time as in play: the mixer is pulled
+// by hand for the game time each step covers, so sounds end and free their voices at the next
+// drain even where the frame clock is driven by hand, far faster than the wall clock.
 #include <benchmark/benchmark.h>
 
 #include "ResidentMemory.h"
@@ -15,8 +19,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <thread>
 
+#include "engine/audio/Mixer.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
@@ -28,22 +35,52 @@
 #include "game/configs/AnimalTable.h"
 #include "game/core/AppClock.h"
 #include "game/core/GameCore.h"
+#include "game/core/processors/SoundProcessor.h"
 #include "game/core/processors/TextProcessor.h"
 #include "game/core/processors/TimeProcessor.h"
 #include "game/model/Model.h"
 #include "game/view/core/AppBuilder.h"
 #include "game/view/core/AppView.h"
 #include "game/view/core/GameView.h"
+#include "game/view/screens/templates/ScreenBase.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The real game up to its views, kept for the whole process.
+constexpr double FRAME_SECONDS = 1.0 / 60;
+// Waits for the game's loads: the cap is generous so that a slow machine still gets there,
+// and a wait that reaches it is an error, never a figure.
+constexpr auto LOAD_WAIT = std::chrono::seconds(60);
+
+// The game's mixer, pulled by hand: `pass` mixes the frames that so much game time plays.
+class HandPulledSound {
+ public:
+  void install() {
+    auto backend = std::make_unique<engine::NullAudioBackend>(engine::Sound::DEFAULT_RATE);
+    m_backend = backend.get();
+    game::SoundProcessor::setMixer(std::make_unique<engine::Mixer>(std::move(backend)));
+  }
+  void pass(double seconds) {
+    m_owedFrames += seconds * m_backend->rate();
+    const int frames = static_cast<int>(m_owedFrames);
+    m_owedFrames -= frames;
+    if (frames > 0) m_backend->pull(frames);
+  }
+
+ private:
+  engine::NullAudioBackend* m_backend = nullptr;
+  double m_owedFrames = 0;
+};
+
+// The real game up to its main menu, from the first benchmark that asks for it until main()
+// ends it, before the static objects its teardown still reaches are gone.
 struct Game {
   std::filesystem::path storage = std::filesystem::temp_directory_path() / "pellowin-scene-bench";
   std::unique_ptr<engine::Runtime> runtime;
   std::unique_ptr<game::PellowinMobileAndroidRelease> entry;
+  HandPulledSound sound;
+  std::uint64_t soundPassedMs = 0;
 
   bool start() {
     std::filesystem::remove_all(storage);
@@ -56,20 +93,30 @@ struct Game {
     runtime = std::make_unique<engine::Runtime>(options);
     entry = std::make_unique<game::PellowinMobileAndroidRelease>(*runtime,
                                                                  std::make_shared<game::PreloaderLogo>("http://127.0.0.1:9/"));
-    for (int i = 0; i < 100000; ++i) {
-      runtime->runOnce();
-      if (root() && root()->view("preloadingScreen")) break;
+    sound.install();  // before the first frame: nothing has played yet
+    soundPassedMs = runtime->milliseconds();
+    // The screens listen to their models only once the main menu is built: a show asked for
+    // before that is lost.
+    const auto deadline = Clock::now() + LOAD_WAIT;
+    while (!isMainMenuBuilt() && Clock::now() < deadline) {
+      runFrames(1);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));  // the loaders' threads get their turn
     }
-    // Let the first loading screen's fade and the main menu settle.
-    for (int i = 0; i < 120; ++i) runtime->runOnce();
-    return root() != nullptr;
+    // Let the first loading screen's fade settle.
+    runFrames(120);
+    return isMainMenuBuilt();
   }
   game::GameView* root() const { return entry && entry->app() ? entry->app()->gameCore()->appView()->root() : nullptr; }
+  bool isMainMenuBuilt() const {
+    const auto* menu = root() ? dynamic_cast<const game::ScreenBase*>(root()->view("mainMenuScreen")) : nullptr;
+    return menu && menu->isBuilt();
+  }
   game::ScreenModel* model(const std::string& key) const { return entry->app()->gameCore()->model().getModel(key); }
 
   // Shows a screen the way the overlay does and waits for its hand-back, draining the main
-  // thread without drawing (the software renderer's time is no part of the game's).
-  double show(const std::string& key) {
+  // thread without drawing (the software renderer's time is no part of the game's). The
+  // milliseconds it took, or nothing when the screen never handed back.
+  std::optional<double> show(const std::string& key) {
     bool ready = false;
     game::Value data = game::Value::object();
     data.set("action", "show");
@@ -79,10 +126,12 @@ struct Game {
     m->setState("show");
     m->setData(data);
     m->update();
-    for (int i = 0; i < 200000 && !ready; ++i) {
+    const auto deadline = start + LOAD_WAIT;
+    while (!ready && Clock::now() < deadline) {
       engine::MainThreadQueue::drain();
       if (!ready) std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
+    if (!ready) return std::nullopt;
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   }
   void hide(const std::string& key) {
@@ -92,30 +141,47 @@ struct Game {
     m->setState("hide");
     m->setData(data);
     m->update();
-    runtime->runOnce();  // deferred disposal runs at the end of the frame
+    runFrames(1);  // deferred disposal runs at the end of the frame
   }
+  // Frames on the system clock; the sound keeps up with the game time they cover.
   void runFrames(int n) {
-    for (int i = 0; i < n; ++i) runtime->runOnce();
+    for (int i = 0; i < n; ++i) {
+      runtime->runOnce();
+      const std::uint64_t now = runtime->milliseconds();
+      sound.pass(static_cast<double>(now - soundPassedMs) / 1000.0);
+      soundPassedMs = now;
+    }
   }
 };
 
-Game& game() {
-  static Game g;
-  static bool started = g.start();
-  (void)started;
-  return g;
+std::unique_ptr<Game> g_game;
+bool g_gameStarted = false;
+
+// The started game, or nullptr (with the benchmark skipped) when it did not reach its menu.
+Game* game(benchmark::State& state) {
+  if (!g_game) {
+    g_game = std::make_unique<Game>();
+    g_gameStarted = g_game->start();
+  }
+  if (!g_gameStarted) state.SkipWithError("the game did not reach its main menu");
+  return g_gameStarted ? g_game.get() : nullptr;
 }
 
 void BM_EnterScene(benchmark::State& state) {
   const game::AnimalRow& row = game::AnimalTable::rows()[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(row.names.name);
-  Game& g = game();
+  Game* g = game(state);
+  if (!g) return;
   for (auto _ : state) {
-    const double ms = g.show(row.names.modelKey);
-    state.SetIterationTime(ms / 1000.0);
-    g.runFrames(3);
+    const std::optional<double> ms = g->show(row.names.modelKey);
+    if (!ms) {
+      state.SkipWithError("the scene never handed back");
+      break;
+    }
+    state.SetIterationTime(*ms / 1000.0);
+    g->runFrames(3);
     state.counters["resident_MB"] = bench::residentMegabytes();
-    g.hide(row.names.modelKey);
+    g->hide(row.names.modelKey);
   }
 }
 BENCHMARK(BM_EnterScene)->DenseRange(0, 13)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
@@ -123,16 +189,17 @@ BENCHMARK(BM_EnterScene)->DenseRange(0, 13)->Unit(benchmark::kMillisecond)->Iter
 
 // Three full visits of all fourteen scenes: resident memory after each round.
 void BM_ThreeRoundsOfVisits(benchmark::State& state) {
-  Game& g = game();
+  Game* g = game(state);
+  if (!g) return;
   for (auto _ : state) {
     std::vector<double> rounds;
     for (int round = 0; round < 3; ++round) {
       for (const game::AnimalRow& row : game::AnimalTable::rows()) {
-        g.show(row.names.modelKey);
-        g.runFrames(10);
-        g.hide(row.names.modelKey);
+        if (!g->show(row.names.modelKey)) state.SkipWithError("a scene never handed back");
+        g->runFrames(10);
+        g->hide(row.names.modelKey);
       }
-      g.runFrames(3);
+      g->runFrames(3);
       rounds.push_back(bench::residentMegabytes());
     }
     state.counters["round1_MB"] = rounds[0];
@@ -143,22 +210,41 @@ void BM_ThreeRoundsOfVisits(benchmark::State& state) {
 BENCHMARK(BM_ThreeRoundsOfVisits)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One frame of a scene without drawing pixels: the frame clock's advance and the draw list.
+// Between the frames, and not timed, the frame's sound plays and its ends are delivered.
 void BM_SceneFrame(benchmark::State& state) {
   const game::AnimalRow& row = game::AnimalTable::rows()[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(row.names.name);
-  Game& g = game();
-  g.show(row.names.modelKey);
-  g.runFrames(30);
+  Game* g = game(state);
+  if (!g) return;
+  if (!g->show(row.names.modelKey)) {
+    state.SkipWithError("the scene never handed back");
+    return;
+  }
+  g->runFrames(30);
   engine::DrawList list;
-  engine::Renderer* renderer = g.runtime->renderer();
+  engine::Renderer* renderer = g->runtime->renderer();
   for (auto _ : state) {
-    game::AppClock::clock().advanceTime(1.0 / 60);
-    renderer->buildDrawList(g.runtime->engine()->stage(), list);
+    const auto begin = Clock::now();
+    game::AppClock::clock().advanceTime(FRAME_SECONDS);
+    renderer->buildDrawList(g->runtime->engine()->stage(), list);
     benchmark::DoNotOptimize(list.quadCount());
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+    g->sound.pass(FRAME_SECONDS);
+    engine::MainThreadQueue::drain();
   }
   state.counters["quads"] = static_cast<double>(list.quadCount());
-  g.hide(row.names.modelKey);
+  g->hide(row.names.modelKey);
 }
-BENCHMARK(BM_SceneFrame)->DenseRange(0, 13)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SceneFrame)->DenseRange(0, 13)->Unit(benchmark::kMicrosecond)->Repetitions(3)->UseManualTime()
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  g_game.reset();  // the game's teardown resets services whose state is static
+  return 0;
+}

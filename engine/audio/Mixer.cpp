@@ -41,7 +41,9 @@ std::unique_ptr<Mixer> Mixer::open(int rate) {
 
 Mixer::Mixer(std::unique_ptr<AudioBackend> backend)
     : m_backend(backend ? std::move(backend) : std::make_unique<NullAudioBackend>(Sound::DEFAULT_RATE)),
-      m_rate(m_backend->rate()) {
+      m_rate(m_backend->rate()),
+      m_limiter(m_rate),
+      m_ahead(static_cast<std::size_t>(m_limiter.lookahead()) * Sound::CHANNELS) {
   g_live.push_back(this);
   MainThreadQueue::reserve(QUEUE_RESERVE);
   m_backend->start([this](float* out, int frames) { render(out, frames); });
@@ -77,12 +79,12 @@ std::optional<Channel> Mixer::play(const SoundPtr& sound, double startMs, int lo
     if (++m_nextSerial == 0) ++m_nextSerial;
     v.serial = m_nextSerial;
     v.sound = sound;
-    v.pcm = sound->hasSamples() ? sound->pcm().data() : nullptr;  // none: plays as silence
-    v.channels = sound->channels();
-    v.frames = frames;
-    v.frame = start;
-    v.passesLeft = passesLeft;
-    v.volume = clampVolume(volume);
+    v.cursor.pcm = sound->hasSamples() ? sound->pcm().data() : nullptr;  // none: plays as silence
+    v.cursor.channels = sound->channels();
+    v.cursor.frames = frames;
+    v.cursor.frame = start;
+    v.cursor.passesLeft = passesLeft;
+    v.cursor.volume = clampVolume(volume);
     v.onComplete = nullptr;
     v.state = State::Playing;
     return Channel(this, i, v.serial);
@@ -100,51 +102,63 @@ void Mixer::stopAll() {
 }  // the lock goes before the sounds and callbacks
 
 void Mixer::render(float* out, int frames) {
-  std::fill_n(out, static_cast<std::size_t>(frames) * Sound::CHANNELS, 0.0f);
+  std::fill_n(out, static_cast<std::size_t>(std::max(frames, 0)) * Sound::CHANNELS, 0.0f);
   bool ended = false;
-  {
-    std::lock_guard lock(m_mutex);
-    for (Voice& v : m_voices)
-      if (v.state == State::Playing) ended |= mixVoice(v, out, frames);
+  for (int done = 0; done < frames; done += Limiter::MAX_FRAMES) {
+    const int n = std::min(frames - done, Limiter::MAX_FRAMES);
+    float* block = out + static_cast<std::size_t>(done) * Sound::CHANNELS;
+    std::fill(m_ahead.begin(), m_ahead.end(), 0.0f);
+    {
+      std::lock_guard lock(m_mutex);
+      for (Voice& v : m_voices) {
+        if (v.state != State::Playing) continue;
+        ended |= mixVoice(v, block, n);
+        // What the voice plays next if nothing changes, for the limiter to see coming.
+        if (v.state != State::Playing) continue;
+        Cursor next = v.cursor;
+        mixCursor(next, m_ahead.data(), m_limiter.lookahead());
+      }
+    }
+    m_limiter.process(block, n, m_ahead.data());
   }
-  for (std::size_t i = 0, n = static_cast<std::size_t>(frames) * Sound::CHANNELS; i < n; ++i)
-    out[i] = std::clamp(out[i], -1.0f, 1.0f);
   // One task at a time: the function pointer fits std::function's own storage and the
   // queue keeps its capacity, so posting does not allocate here.
   if (ended && !m_deliveryPosted.exchange(true)) MainThreadQueue::post(&Mixer::deliverAll);
 }
 
 bool Mixer::mixVoice(Voice& v, float* out, int frames) {
-  const float volume = v.volume;
+  if (!mixCursor(v.cursor, out, frames)) return false;
+  v.state = State::Ended;
+  return true;
+}
+
+bool Mixer::mixCursor(Cursor& c, float* out, int frames) {
+  const float scale = c.volume / 32768.0f;
   std::size_t done = 0;
   const std::size_t wanted = static_cast<std::size_t>(frames);
   for (;;) {
-    if (v.frame >= v.frames) {
-      if (v.frames == 0 || v.passesLeft == 0) {
-        v.state = State::Ended;
-        return true;
-      }
-      if (v.passesLeft != LOOP_FOREVER) --v.passesLeft;
-      v.frame = 0;
+    if (c.frame >= c.frames) {
+      if (c.frames == 0 || c.passesLeft == 0) return true;
+      if (c.passesLeft != LOOP_FOREVER) --c.passesLeft;
+      c.frame = 0;
     }
     if (done == wanted) return false;
-    const std::size_t n = std::min(wanted - done, v.frames - v.frame);
-    const float scale = volume / 32768.0f;
+    const std::size_t n = std::min(wanted - done, c.frames - c.frame);
     float* dst = out + done * Sound::CHANNELS;
-    if (!v.pcm) {
+    if (!c.pcm) {
       // a sound without samples only takes its time
-    } else if (v.channels == 2) {
-      const std::int16_t* src = v.pcm + v.frame * 2;
+    } else if (c.channels == 2) {
+      const std::int16_t* src = c.pcm + c.frame * 2;
       for (std::size_t i = 0; i < n * 2; ++i) dst[i] += static_cast<float>(src[i]) * scale;
     } else {
-      const std::int16_t* src = v.pcm + v.frame;  // mono: both sides
+      const std::int16_t* src = c.pcm + c.frame;  // mono: both sides
       for (std::size_t i = 0; i < n; ++i) {
         const float s = static_cast<float>(src[i]) * scale;
         dst[2 * i] += s;
         dst[2 * i + 1] += s;
       }
     }
-    v.frame += n;
+    c.frame += n;
     done += n;
   }
 }
@@ -159,8 +173,7 @@ const Mixer::Voice* Mixer::find(const Channel& channel) const { return const_cas
 
 void Mixer::release(Voice& v, SoundPtr& sound, std::function<void()>& onComplete) {
   v.state = State::Free;
-  v.pcm = nullptr;
-  v.frames = v.frame = 0;
+  v.cursor = Cursor{};
   sound = std::move(v.sound);
   onComplete = std::move(v.onComplete);
   v.sound = nullptr;
@@ -192,18 +205,18 @@ void Mixer::deliverCompletions() {
 double Mixer::channelPosition(const Channel& channel) const {
   std::lock_guard lock(m_mutex);
   const Voice* v = find(channel);
-  return v ? 1000.0 * static_cast<double>(v->frame) / m_rate : 0.0;
+  return v ? 1000.0 * static_cast<double>(v->cursor.frame) / m_rate : 0.0;
 }
 
 float Mixer::channelVolume(const Channel& channel) const {
   std::lock_guard lock(m_mutex);
   const Voice* v = find(channel);
-  return v ? v->volume : 0.0f;
+  return v ? v->cursor.volume : 0.0f;
 }
 
 void Mixer::setChannelVolume(const Channel& channel, float volume) {
   std::lock_guard lock(m_mutex);
-  if (Voice* v = find(channel)) v->volume = clampVolume(volume);
+  if (Voice* v = find(channel)) v->cursor.volume = clampVolume(volume);
 }
 
 void Mixer::stopChannel(const Channel& channel) {

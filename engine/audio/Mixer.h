@@ -1,8 +1,10 @@
 #pragma once
 // Our own small mixer: up to VOICES sounds at once, each from any position, for a number of
 // passes, at its own volume, added into one float stereo stream that a backend (the SDL
-// device, or a null backend) pulls. It does not fade (SoundTween does), pause, pan or
-// resample: sounds must be decoded at the mixer's rate().
+// device, or a null backend) pulls. The sum goes through a limiter (Limiter), so that however
+// many loud sounds meet, the stream stays under full scale without clipping; a mix that stays
+// under the limiter's ceiling comes out exactly as summed. It does not fade (SoundTween does),
+// pause, pan or resample: sounds must be decoded at the mixer's rate().
 //
 // Threads: play, stop and the Channel queries run on the main thread; the backend's thread
 // mixes. They share the voices under one lock that each side holds only for a few
@@ -17,9 +19,11 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/Channel.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/Sound.h"
 
 namespace engine {
@@ -66,21 +70,29 @@ class Mixer {
   friend class Channel;
   enum class State : std::uint8_t { Free, Playing, Ended };
 
-  struct Voice {
-    // Shared with the mixing side, under m_mutex.
-    State state = State::Free;
-    std::uint32_t serial = 0;
+  // Where a voice is in its sound: all that mixing reads and moves on.
+  struct Cursor {
     const std::int16_t* pcm = nullptr;
     int channels = 2;
     std::size_t frames = 0;
     std::size_t frame = 0;  // next frame to mix, within the current pass
     int passesLeft = 0;     // passes after the current one; LOOP_FOREVER never counts down
     float volume = 1;
+  };
+
+  struct Voice {
+    // Shared with the mixing side, under m_mutex.
+    State state = State::Free;
+    std::uint32_t serial = 0;
+    Cursor cursor;
     // Main thread only: the mixing side never touches these.
     SoundPtr sound;
     std::function<void()> onComplete;
   };
 
+  // Adds up to `frames` frames at the cursor into `out` and moves it on. True when the sound
+  // has run out.
+  static bool mixCursor(Cursor& cursor, float* out, int frames);
   // Under m_mutex. True when the voice has just ended.
   static bool mixVoice(Voice& voice, float* out, int frames);
   Voice* find(const Channel& channel);
@@ -100,6 +112,9 @@ class Mixer {
 
   std::unique_ptr<AudioBackend> m_backend;
   int m_rate;
+  // The mixing side's own: the master bus's limiter, and the frames it looks ahead at.
+  Limiter m_limiter;
+  std::vector<float> m_ahead;
   mutable std::mutex m_mutex;
   std::array<Voice, VOICES> m_voices;
   std::uint32_t m_nextSerial = 0;

@@ -70,12 +70,16 @@ inline std::vector<std::uint8_t> encode(const std::vector<float>& samples, int c
   return out.bytes;
 }
 
-// Stereo sound whose every frame is told apart by its value: left = (i + 1) / (frames + 1),
-// right = -left. Mixed alone at volume 1, the output names the frame that played.
+// The top of a ramp(): half scale, well under the mixer's limiter, which lets it by untouched.
+constexpr float RAMP_TOP = 0.5f;
+
+// Stereo sound whose every frame is told apart by its value: left = RAMP_TOP * (i + 1) /
+// (frames + 1), right = -left. Mixed alone at volume 1, the output names the frame that played
+// (for up to some 10000 frames, which 16-bit samples still tell apart).
 inline SoundPtr ramp(std::size_t frames, int rate) {
   std::vector<float> s(frames * Sound::CHANNELS);
   for (std::size_t i = 0; i < frames; ++i) {
-    s[2 * i] = static_cast<float>(i + 1) / static_cast<float>(frames + 1);
+    s[2 * i] = RAMP_TOP * static_cast<float>(i + 1) / static_cast<float>(frames + 1);
     s[2 * i + 1] = -s[2 * i];
   }
   return std::make_shared<Sound>(std::move(s), rate);
@@ -84,7 +88,7 @@ inline SoundPtr ramp(std::size_t frames, int rate) {
 // Frame index a ramp() sample names, or -1 for silence.
 inline long rampFrame(float left, std::size_t frames) {
   if (left == 0) return -1;
-  return std::lround(left * static_cast<float>(frames + 1)) - 1;
+  return std::lround(left / RAMP_TOP * static_cast<float>(frames + 1)) - 1;
 }
 
 using TraceCapture = pellowin::testing::TraceCapture;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "AudioTestSupport.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/MainThreadQueue.h"
@@ -169,8 +170,8 @@ TEST_F(MixerTest, VolumeScalesAndIsClamped) {
   EXPECT_FLOAT_EQ(m_mixer->play(m_ramp, 0, 0, 7)->volume(), 1.0f);
 }
 
-// Voices add up; the sum is held within the float range a device takes.
-TEST_F(MixerTest, VoicesSumAndTheOutputIsClipped) {
+// Voices add up; a sum over full scale is held under it, even one that starts loud at once.
+TEST_F(MixerTest, VoicesSumAndALoudSumStaysUnderFullScale) {
   auto loud = std::make_shared<Sound>(std::vector<float>(2 * MS * 2, 0.7f), RATE);
   m_mixer->play(loud, 0, 0, 1);
   m_mixer->play(loud, 0, 0, 0.2f);
@@ -178,7 +179,86 @@ TEST_F(MixerTest, VoicesSumAndTheOutputIsClipped) {
   EXPECT_NEAR(out[0], 0.7f + 0.14f, 2.0 / 32768);  // sounds are stored in 16 bits
   m_mixer->play(loud, 0, 0, 1);
   out = pull(MS);
-  EXPECT_FLOAT_EQ(out[0], 1.0f);
+  for (const float v : out) {
+    ASSERT_LE(v, Limiter::CEILING);
+    ASSERT_GT(v, 0.9f) << "held at the ceiling, not pushed far below it";
+  }
+}
+
+// The sum of loud tones, pulled in blocks of several sizes (one longer than the limiter
+// takes at once): never at full scale, and the gain moves by small steps, down ahead of each
+// peak and back up once they pass; what follows alone plays exactly as summed again.
+TEST_F(MixerTest, LoudTonesAreLimitedSmoothlyAndTheGainComesBack) {
+  constexpr float AMPLITUDE = 0.8f;
+  std::vector<SoundPtr> tones;
+  for (const double hz : {110.0, 220.0, 330.0, 550.0})
+    tones.push_back(std::make_shared<Sound>(sine(hz, 0.5, RATE, AMPLITUDE, 2), RATE));
+  const SoundPtr after = std::make_shared<Sound>(sine(440, 2.5, RATE, 0.9f, 2), RATE);
+  for (const int block : {480, 1024, 3000}) {
+    for (const auto& tone : tones) m_mixer->play(tone);
+    std::vector<float> out;
+    while (out.size() < 2 * tones[0]->frames()) {
+      const auto part = pull(static_cast<std::size_t>(block));
+      out.insert(out.end(), part.begin(), part.end());
+    }
+    MainThreadQueue::drain();
+    double previousGain = -1, lowestGain = 1;
+    float peak = 0;
+    for (std::size_t f = 0; f < tones[0]->frames(); ++f) {
+      double sum = 0;
+      for (const auto& tone : tones) sum += tone->sample(f, 0);
+      peak = std::max(peak, std::fabs(out[2 * f]));
+      ASSERT_LT(std::fabs(out[2 * f]), Limiter::CEILING + 1e-6f) << "block " << block << " frame " << f;
+      if (std::fabs(sum) < 0.1) {
+        previousGain = -1;  // too near zero to read the gain from
+        continue;
+      }
+      const double gain = out[2 * f] / sum;
+      lowestGain = std::min(lowestGain, gain);
+      if (previousGain >= 0) {
+        ASSERT_LT(std::fabs(gain - previousGain), 0.01) << "block " << block << " frame " << f;
+      }
+      previousGain = gain;
+    }
+    EXPECT_GT(peak, 0.9f * Limiter::CEILING) << "limited to the ceiling, not far below";
+    EXPECT_LT(lowestGain, 0.5) << "the tones were over full scale";
+
+    m_mixer->play(after);
+    const std::size_t recovered = static_cast<std::size_t>(Limiter::RELEASE_MS * 10) * MS;
+    pull(recovered);
+    const auto alone = pull(after->frames() - recovered);
+    for (std::size_t f = 0; f < after->frames() - recovered; ++f)
+      ASSERT_EQ(alone[2 * f], after->sample(recovered + f, 0)) << "block " << block << " frame " << f;
+    MainThreadQueue::drain();
+  }
+}
+
+// Under the limiter's ceiling nothing changes: one sound at its own level, at a lower volume,
+// or a few quiet ones together come out exactly as summed.
+TEST_F(MixerTest, AMixUnderTheCeilingPassesUnchanged) {
+  struct Case {
+    const char* name;
+    std::vector<float> amplitudes;  // one sound each, at volume 1
+    float volume;
+  };
+  const std::vector<Case> cases = {{"a voice at its own peak", {0.9f}, 1},
+                                   {"just under the ceiling", {0.94f}, 1},
+                                   {"a loud sound turned down", {0.9f}, 0.5f},
+                                   {"three quiet sounds", {0.3f, 0.3f, 0.3f}, 1}};
+  for (const Case& c : cases) {
+    std::vector<SoundPtr> sounds;
+    for (std::size_t i = 0; i < c.amplitudes.size(); ++i) {
+      sounds.push_back(std::make_shared<Sound>(sine(220.0 * static_cast<double>(i + 1), 0.2, RATE, c.amplitudes[i], 2), RATE));
+      m_mixer->play(sounds.back(), 0, 0, c.volume);
+    }
+    const auto out = pull(sounds[0]->frames());
+    for (std::size_t f = 0; f < sounds[0]->frames(); ++f) {
+      float sum = 0;
+      for (const auto& sound : sounds) sum += sound->sample(f, 0) * c.volume;
+      ASSERT_EQ(out[2 * f], sum) << c.name << " frame " << f;
+    }
+    MainThreadQueue::drain();
+  }
 }
 
 TEST_F(MixerTest, StopSilencesAtOnceAndNeverCompletes) {
