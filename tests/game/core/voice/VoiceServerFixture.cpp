@@ -107,7 +107,8 @@ void VoiceServerFixture::writeLocalVersionsBytes(const std::vector<std::uint8_t>
 }
 
 std::optional<nlohmann::json> VoiceServerFixture::localVersions() const {
-  if (!fs::exists(storage / GameConfig::versionPath())) return std::nullopt;
+  // What the game last saved, whether or not its writer has put it on disk yet.
+  if (!FileProcessor::isFileExisted(GameConfig::versionPath())) return std::nullopt;
   return FileProcessor::loadFromFile(GameConfig::versionPath());
 }
 
