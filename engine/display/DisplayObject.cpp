@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "engine/display/Container.h"
+#include "engine/display/DamageRegion.h"
 #include "engine/display/DisposalQueue.h"
 #include "engine/display/Stage.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -30,8 +32,38 @@ void DisplayObject::removeFromParent(bool dispose) {
 
 void DisplayObject::alignPivotToCenter() {
   const Rect r = bounds(this);
-  m_pivotX = r.x + r.width / 2;
-  m_pivotY = r.y + r.height / 2;
+  setPivot(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+void DisplayObject::pictureChanged() {
+  m_changed = true;
+  changedBeneath();
+}
+
+void DisplayObject::changedBeneath() {
+  // Up to the first ancestor that knows already. One that knows but was not drawn last frame
+  // (hidden, or under a parent of alpha 0) keeps its mark: nothing beneath it shows until it
+  // changes itself, and that change goes up from there.
+  m_pending = true;
+  for (DisplayObject* o = m_parent; o && !o->m_pending; o = o->m_parent) o->m_pending = true;
+}
+
+void DisplayObject::render(DrawList& list, const Matrix& parentMatrix, float parentAlpha, BlendMode parentBlend) const {
+  DamageRegion* damage = list.damage();
+  if (!damage) {
+    if (m_visible) draw(list, parentMatrix, parentAlpha, parentBlend);
+    return;
+  }
+  const std::size_t first = list.quadCount();
+  if (m_visible) draw(list, parentMatrix, parentAlpha, parentBlend);
+  const PixelRect now = list.pixelsOf(first);
+  if (m_changed) {
+    damage->add(m_drawn);
+    damage->add(now);
+  }
+  m_drawn = now;
+  m_changed = false;
+  m_pending = false;
 }
 
 Matrix DisplayObject::transformationMatrix() const {
