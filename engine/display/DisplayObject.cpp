@@ -41,11 +41,14 @@ void DisplayObject::pictureChanged() {
 }
 
 void DisplayObject::changedBeneath() {
-  // Up to the first ancestor that knows already. One that knows but was not drawn last frame
-  // (hidden, or under a parent of alpha 0) keeps its mark: nothing beneath it shows until it
-  // changes itself, and that change goes up from there.
+  // Up to the first ancestor that knows already, or that shows nothing beneath it (hidden, or
+  // of alpha 0): that one keeps its mark, and nothing beneath it shows until it changes
+  // itself, a change that goes up from there.
   m_pending = true;
-  for (DisplayObject* o = m_parent; o && !o->m_pending; o = o->m_parent) o->m_pending = true;
+  for (DisplayObject* o = m_parent; o && !o->m_pending; o = o->m_parent) {
+    o->m_pending = true;
+    if (!o->m_visible || o->m_alpha <= 0) break;
+  }
 }
 
 void DisplayObject::render(DrawList& list, const Matrix& parentMatrix, float parentAlpha, BlendMode parentBlend) const {
