@@ -181,39 +181,41 @@ void Renderer::setBlend(SDL_Texture* texture, BlendMode mode) const {
 }
 
 void Renderer::submit(const DrawList& list, std::uint32_t clearRgb) {
-  drawWhole(list, clearRgb);
+  drawWhole(list, verticesToDraw(list), clearRgb);
   SDL_RenderPresent(m_renderer);
   ++m_presentCount;
 }
 
-void Renderer::drawWhole(const DrawList& list, std::uint32_t clearRgb) {
-  SDL_SetRenderDrawColor(m_renderer, (clearRgb >> 16) & 0xFF, (clearRgb >> 8) & 0xFF, clearRgb & 0xFF, 0xFF);
-  SDL_RenderClear(m_renderer);
-  drawQuads(list, nullptr);
+const std::vector<SDL_Vertex>& Renderer::verticesToDraw(const DrawList& list) {
+  if (!m_premultiplied) return list.vertices();
+  m_premultipliedVertices.assign(list.vertices().begin(), list.vertices().end());
+  for (SDL_Vertex& v : m_premultipliedVertices) {
+    v.color.r = times(v.color.r, v.color.a);
+    v.color.g = times(v.color.g, v.color.a);
+    v.color.b = times(v.color.b, v.color.a);
+  }
+  return m_premultipliedVertices;
 }
 
-void Renderer::drawWithin(const DrawList& list, std::uint32_t clearRgb, const PixelRect& area) {
+void Renderer::drawWhole(const DrawList& list, const std::vector<SDL_Vertex>& vertices, std::uint32_t clearRgb) {
+  SDL_SetRenderDrawColor(m_renderer, (clearRgb >> 16) & 0xFF, (clearRgb >> 8) & 0xFF, clearRgb & 0xFF, 0xFF);
+  SDL_RenderClear(m_renderer);
+  drawQuads(list, vertices, nullptr);
+}
+
+void Renderer::drawWithin(const DrawList& list, const std::vector<SDL_Vertex>& vertices, std::uint32_t clearRgb,
+                          const PixelRect& area) {
   const SDL_Rect rect{area.left, area.top, area.width(), area.height()};
   SDL_RenderSetClipRect(m_renderer, &rect);
   // SDL_RenderClear ignores the clip rectangle; an opaque fill is the same clear within it.
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(m_renderer, (clearRgb >> 16) & 0xFF, (clearRgb >> 8) & 0xFF, clearRgb & 0xFF, 0xFF);
   SDL_RenderFillRect(m_renderer, &rect);
-  drawQuads(list, &area);
+  drawQuads(list, vertices, &area);
   SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
-void Renderer::drawQuads(const DrawList& list, const PixelRect* within) {
-  const std::vector<SDL_Vertex>* vertices = &list.vertices();
-  if (m_premultiplied) {
-    m_premultipliedVertices.assign(vertices->begin(), vertices->end());
-    for (SDL_Vertex& v : m_premultipliedVertices) {
-      v.color.r = times(v.color.r, v.color.a);
-      v.color.g = times(v.color.g, v.color.a);
-      v.color.b = times(v.color.b, v.color.a);
-    }
-    vertices = &m_premultipliedVertices;
-  }
+void Renderer::drawQuads(const DrawList& list, const std::vector<SDL_Vertex>& vertices, const PixelRect* within) {
   const auto& indices = list.indices();
   for (const DrawList::Batch& batch : list.batches()) {
     const int* first = indices.data() + batch.firstIndex;
@@ -235,11 +237,11 @@ void Renderer::drawQuads(const DrawList& list, const PixelRect* within) {
     }
     setBlend(texture, batch.blend);
     if (m_software) {
-      tile(*vertices, first, count);
+      tile(vertices, first, count);
       SDL_RenderGeometry(m_renderer, texture, m_tiledVertices.data(), static_cast<int>(m_tiledVertices.size()),
                          m_tiledIndices.data(), static_cast<int>(m_tiledIndices.size()));
     } else {
-      SDL_RenderGeometry(m_renderer, texture, vertices->data(), static_cast<int>(vertices->size()), first, count);
+      SDL_RenderGeometry(m_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), first, count);
     }
   }
 }
@@ -337,10 +339,11 @@ void Renderer::present(const DrawList& list, std::uint32_t clearRgb, const std::
   }
   m_lastRedrawn = areas;
   SDL_SetRenderTarget(m_renderer, m_kept);
+  const std::vector<SDL_Vertex>& vertices = verticesToDraw(list);
   if (whole)
-    drawWhole(list, clearRgb);
+    drawWhole(list, vertices, clearRgb);
   else
-    for (const PixelRect& area : areas) drawWithin(list, clearRgb, area);
+    for (const PixelRect& area : areas) drawWithin(list, vertices, clearRgb, area);
   SDL_SetRenderTarget(m_renderer, nullptr);
   if (!m_software) {
     // A GPU's back buffer holds nothing from the frame before: the whole picture goes up.
@@ -411,7 +414,7 @@ SDL_Surface* Renderer::readWholeRedraw(const DisplayObject& root, std::uint32_t 
   SDL_Texture* scratch = SDL_CreateTexture(m_renderer, keptFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
   if (!scratch) return nullptr;
   SDL_SetRenderTarget(m_renderer, scratch);
-  drawWhole(list, clearRgb);
+  drawWhole(list, verticesToDraw(list), clearRgb);
   SDL_Surface* pixels = readCurrentTarget(w, h);
   SDL_SetRenderTarget(m_renderer, nullptr);
   SDL_DestroyTexture(scratch);

@@ -97,10 +97,13 @@ class Renderer {
   void setBlend(SDL_Texture* texture, BlendMode mode) const;
   bool show(const DrawList& list, std::uint32_t clearRgb, const DamageRegion* damage);
   void present(const DrawList& list, std::uint32_t clearRgb, const std::vector<PixelRect>& areas, int width, int height);
+  // The list's vertices as this renderer draws them (premultiplied where it blends so).
+  const std::vector<SDL_Vertex>& verticesToDraw(const DrawList& list);
   // Into the current target: cleared and drawn whole, or only within an area.
-  void drawWhole(const DrawList& list, std::uint32_t clearRgb);
-  void drawWithin(const DrawList& list, std::uint32_t clearRgb, const PixelRect& area);
-  void drawQuads(const DrawList& list, const PixelRect* within);
+  void drawWhole(const DrawList& list, const std::vector<SDL_Vertex>& vertices, std::uint32_t clearRgb);
+  void drawWithin(const DrawList& list, const std::vector<SDL_Vertex>& vertices, std::uint32_t clearRgb,
+                  const PixelRect& area);
+  void drawQuads(const DrawList& list, const std::vector<SDL_Vertex>& vertices, const PixelRect* within);
   void tile(const std::vector<SDL_Vertex>& vertices, const int* indices, int count);
   // The kept picture at that size, made when missing; false where targets are refused.
   bool keepPicture(int width, int height);
