@@ -9,7 +9,8 @@
 # environment, e.g. PELLOWIN_RENDERER=software@build/release/app/pellowin; the default SPEC is
 # build/release/app/pellowin. Variables set by the caller pass to every run.
 #   bash bench/window_bench.sh --check   counts the presents of present_probe with SDL's OpenGL
-#                                        and software renderers against what it presented
+#                                        and software renderers, and of its window surface updated
+#                                        in rectangles, against what it presented
 # Each run gets its own Xvfb on a free display and a hard timeout; needs Xvfb (scripts/install-deps.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -73,6 +74,8 @@ if [ $check -eq 1 ]; then
         under_xvfb 90 "$bench_dir/window_bench" --count-presents "$bench_dir/present_probe" 300 | sed 's/^/  /'
     done
   done
+  echo "the window surface, four rectangles a present:"
+  under_xvfb 90 "$bench_dir/window_bench" --count-presents "$bench_dir/present_probe" 300 rects | sed 's/^/  /'
   exit 0
 fi
 
