@@ -1,13 +1,16 @@
 // Frame cost of a busy screen: 2,000 frame clips over a 1920 x 1080 stage in nested
 // containers. "AdvanceAndSubmission" is the clock advancing every clip plus building the
 // draw list (goal: at most 0.5 ms per frame); "AdvanceSubmissionAndDraw" adds drawing it
-// into a 1920 x 1080 software surface.
+// into a 1920 x 1080 software surface. "SmallChangeOverABackdrop" is a sleeping scene: a
+// 1280 x 720 backdrop, thirty still props and one small figure that moves each frame, drawn
+// whole each frame (/0) or as the renderer does, redrawing only the damage (/1).
 #include <benchmark/benchmark.h>
 
 #include <random>
 
 #include "engine/clock/FrameClock.h"
 #include "engine/display/FrameClip.h"
+#include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
 
@@ -86,5 +89,34 @@ void AdvanceSubmissionAndDraw(benchmark::State& state) {
   state.counters["quads"] = static_cast<double>(list.quadCount());
 }
 BENCHMARK(AdvanceSubmissionAndDraw)->Unit(benchmark::kMillisecond);
+
+void SmallChangeOverABackdrop(benchmark::State& state) {
+  const bool damageOnly = state.range(0) == 1;
+  Stage stage(1280, 720);
+  stage.addChild(std::make_shared<Image>(Texture::solid(1280, 720, 0x8090A0FF)));
+  const TexturePtr prop = Texture::solid(80, 80, 0xC08040C0);
+  for (int i = 0; i < 30; ++i) {
+    auto image = std::make_shared<Image>(prop);
+    image->setPosition(static_cast<float>(40 * i), static_cast<float>((i * 97) % 600));
+    stage.addChild(image);
+  }
+  auto figure = std::make_shared<Image>(Texture::solid(120, 90, 0xFFFFFFE0));
+  figure->setPosition(600, 400);
+  stage.addChild(figure);
+  auto renderer = Renderer::createOffscreen(1280, 720);
+  DrawList list;
+  renderer->renderFrame(stage, 0);
+  int frame = 0;
+  for (auto _ : state) {
+    figure->setScaleY(1.0f + 0.02f * static_cast<float>(++frame % 2));  // breathing
+    if (damageOnly) {
+      renderer->renderFrame(stage, 0);
+    } else {
+      renderer->buildDrawList(stage, list);
+      renderer->submit(list, 0);
+    }
+  }
+}
+BENCHMARK(SmallChangeOverABackdrop)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

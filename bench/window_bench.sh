@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The game's cost in a real window under Xvfb (1920x1080x24, the game's own 1280x720 window):
 # first non-black frame, resident memory at 8 s, CPU and presents per second at the still main
-# menu and on the choice of animals, as medians of N runs (build/release/bench/window_bench does
-# one run). Several builds or settings are run interleaved, one column each:
+# menu, on the choice of animals, in the cat's scene asleep and in the bee's, with resident
+# memory in each, as medians of N runs (build/release/bench/window_bench does one run). Several
+# builds or settings are run interleaved, one column each:
 #   bash bench/window_bench.sh [-n RUNS] [SPEC ...]
 # A SPEC is an executable, or NAME=VALUE[,NAME=VALUE...]@executable to give that column extra
 # environment, e.g. PELLOWIN_RENDERER=software@build/release/app/pellowin; the default SPEC is
 # build/release/app/pellowin. Variables set by the caller pass to every run.
 #   bash bench/window_bench.sh --check   counts the presents of present_probe with SDL's OpenGL
-#                                        and software renderers against what it presented
+#                                        and software renderers, and of its window surface updated
+#                                        in rectangles, against what it presented
 # Each run gets its own Xvfb on a free display and a hard timeout; needs Xvfb (scripts/install-deps.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -72,10 +74,13 @@ if [ $check -eq 1 ]; then
         under_xvfb 90 "$bench_dir/window_bench" --count-presents "$bench_dir/present_probe" 300 | sed 's/^/  /'
     done
   done
+  echo "the window surface, four rectangles a present:"
+  under_xvfb 90 "$bench_dir/window_bench" --count-presents "$bench_dir/present_probe" 300 rects | sed 's/^/  /'
   exit 0
 fi
 
-figures=(first_frame_ms rss_8s_mib menu_cpu_pct menu_fps choice_cpu_pct choice_fps choice_rss_mib)
+figures=(first_frame_ms rss_8s_mib menu_cpu_pct menu_fps choice_cpu_pct choice_fps choice_rss_mib
+         cat_cpu_pct cat_fps cat_rss_mib bee_cpu_pct bee_fps bee_rss_mib)
 for run in $(seq "$runs"); do
   for column in $(seq $#); do
     spec=${!column}
@@ -104,7 +109,7 @@ for figure in "${figures[@]}"; do
   printf '\n'
 done
 for column in $(seq $#); do
-  ok=$(grep -l '^choice_rss_mib' "$work"/run-"$column"-* 2>/dev/null | wc -l)
+  ok=$(grep -l '^bee_rss_mib' "$work"/run-"$column"-* 2>/dev/null | wc -l)
   still=$(cat "$work"/run-"$column"-* 2>/dev/null | grep -c '^menu_still 1' || true)
   echo "${!column}: $ok of $runs runs complete, the menu still in $still"
 done

@@ -72,6 +72,7 @@ bool GameWindow::belongsToGame(Window window) {
 void GameWindow::attach(Window window) {
   if (m_damage) XDamageDestroy(m_display, m_damage);
   m_window = window;
+  m_lastReport.reset();
   XWindowAttributes attributes{};
   XGetWindowAttributes(m_display, window, &attributes);
   m_width = attributes.width;
@@ -96,7 +97,13 @@ void GameWindow::pump(Clock::time_point deadline, bool untilFound) {
       } else if (event.type == m_damageEvent + XDamageNotify) {
         const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
         // A request whose damage has several boxes reports each; `more` marks all but the last.
-        if (damage.drawable == m_window && !damage.more) m_presentTimes.push_back(Clock::now());
+        // One present may take several requests (a window framebuffer updated rectangle by
+        // rectangle, back to back): requests that close together on the server's clock count once.
+        if (damage.drawable == m_window && !damage.more) {
+          if (!m_lastReport || damage.timestamp - *m_lastReport > PRESENT_SPREAD_MS)
+            m_presentTimes.push_back(Clock::now());
+          m_lastReport = damage.timestamp;
+        }
       }
     }
     if (untilFound && m_window) return;

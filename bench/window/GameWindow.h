@@ -4,7 +4,9 @@
 // with XGetImage, taps sent through XTest. A present is one drawing request into the window (an
 // SHM or plain PutImage from SDL's window framebuffer or from the GL driver's buffer swap), and
 // each request reports its damage once, so the count does not depend on how fast this client
-// drains its events. If SDL replaces its window, the new one is followed.
+// drains its events; requests within PRESENT_SPREAD_MS of each other are one present (SDL puts
+// a window framebuffer's damaged rectangles one request each). If SDL replaces its window, the
+// new one is followed.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <sys/types.h>
@@ -25,6 +27,8 @@ struct Colour {
 
 class GameWindow {
  public:
+  static constexpr Time PRESENT_SPREAD_MS = 4;  // far under a frame at 60 Hz
+
   // Throws std::runtime_error when the display cannot be opened or has no DAMAGE or XTEST.
   GameWindow();
   ~GameWindow();
@@ -66,6 +70,7 @@ class GameWindow {
   Damage m_damage = 0;
   int m_width = 0, m_height = 0;
   std::vector<Clock::time_point> m_presentTimes;
+  std::optional<Time> m_lastReport;  // the server's time of the last drawing request
 };
 
 }  // namespace windowbench

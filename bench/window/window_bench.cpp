@@ -5,7 +5,8 @@
 //   rss_8s_mib       VmRSS 8 s after exec
 //   menu_cpu_pct     CPU (user + system, % of one core) over 20 s at the still main menu
 //   menu_fps         presents per second there (DAMAGE reports on the game's window)
-//   choice_*         the same on the choice of animals while its animations run, and its VmRSS
+//   choice_*         the same over 10 s on the choice of animals while its animations run, and its VmRSS
+//   cat_*, bee_*     the same in the cat's scene and in the bee's, asleep, with no input
 // The game gets a fresh storage folder (XDG_DATA_HOME), SDL_VIDEODRIVER=x11 and
 // SDL_AUDIODRIVER=dummy; every other variable of the caller passes through (PELLOWIN_RENDERER).
 // The menu counts as still once its picture has not changed for 2 s.
@@ -40,7 +41,8 @@ using Seconds = std::chrono::duration<double>;
 
 constexpr double DESIGN_WIDTH = 1920;  // design px across the 16:9 window
 constexpr auto RUN_ALARM_SECONDS = 190;  // under the wrapper's 200 s, so that this one speaks
-constexpr auto MEASURE = 20s;
+constexpr auto MENU_MEASURE = 20s;  // the still menu costs so little that it needs long
+constexpr auto SCENE_MEASURE = 10s;
 constexpr auto STILL_FOR = 2s;
 
 struct Design {
@@ -53,6 +55,10 @@ constexpr Design PLAY{610, 560};
 constexpr Design INTRO_SKIP{1660, 985};
 constexpr Design MAP_WALL{810, 225};
 constexpr Colour MAP_WALL_COLOUR{255, 227, 176};
+// On the map, the cat and the bee; in a scene, its back button.
+constexpr Design MAP_CAT{876, 417};
+constexpr Design MAP_BEE{1533, 870};
+constexpr Design SCENE_BACK{1825, 90};
 
 // What the run is waiting for, named when it is stopped.
 const char* volatile g_phase = "starting";
@@ -230,7 +236,7 @@ int benchGame(const std::string& game) {
     const bool still = session.waitUntilStill(STILL_FOR, 20s);
     if (!still) std::fprintf(stderr, "window_bench: the main menu never stood still for 2 s; measuring it moving\n");
     g_phase = "the end of the main menu's measure";
-    const auto menu = session.measure(MEASURE);
+    const auto menu = session.measure(MENU_MEASURE);
     if (!session.rssAt8s()) session.pumpUntil(Clock::now());
     print("rss_8s_mib", session.rssAt8s().value_or(NAN));
     print("menu_cpu_pct", menu.cpuPercent);
@@ -244,10 +250,25 @@ int benchGame(const std::string& game) {
     if (!session.waitForColour(MAP_WALL, MAP_WALL_COLOUR, 12, 40s)) throw Failure("the choice of animals never showed");
     session.pumpFor(2s);  // its fade-in
     g_phase = "the end of the choice's measure";
-    const auto choice = session.measure(MEASURE);
+    const auto choice = session.measure(SCENE_MEASURE);
     print("choice_cpu_pct", choice.cpuPercent);
     print("choice_fps", choice.fps);
     print("choice_rss_mib", residentMiB(session.pid()).value_or(NAN));
+
+    // Each scene through the overlay, asleep; then back to the map for the next.
+    for (const auto& [name, spot] : {std::pair{"cat", MAP_CAT}, std::pair{"bee", MAP_BEE}}) {
+      g_phase = name;
+      session.tap(spot);
+      session.pumpFor(5s);  // the overlay, the scene's load and its fade-in
+      if (session.waitForColour(MAP_WALL, MAP_WALL_COLOUR, 12, 1s)) throw Failure(std::string("the map stayed, no ") + name);
+      const auto scene = session.measure(SCENE_MEASURE);
+      print((std::string(name) + "_cpu_pct").c_str(), scene.cpuPercent);
+      print((std::string(name) + "_fps").c_str(), scene.fps);
+      print((std::string(name) + "_rss_mib").c_str(), residentMiB(session.pid()).value_or(NAN));
+      session.tap(SCENE_BACK);
+      if (!session.waitForColour(MAP_WALL, MAP_WALL_COLOUR, 12, 20s)) throw Failure(std::string("no map after the ") + name);
+      session.pumpFor(2s);  // the map takes taps once its fade-in is over
+    }
     std::fflush(stdout);
     return 0;
   } catch (const Failure& failure) {

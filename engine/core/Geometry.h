@@ -1,5 +1,6 @@
 #pragma once
-// Points, rectangles and the 2D affine matrix of the display tree.
+// Points, rectangles and the 2D affine matrix of the display tree, and whole-pixel
+// rectangles of the screen.
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +20,41 @@ struct Rect {
   bool operator==(const Rect&) const = default;
   bool contains(Point p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
   bool isEmpty() const { return width <= 0 || height <= 0; }
+};
+
+// A rectangle of whole pixels, from (left, top) up to but not including (right, bottom).
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool operator==(const PixelRect&) const = default;
+  int width() const { return right - left; }
+  int height() const { return bottom - top; }
+  bool isEmpty() const { return right <= left || bottom <= top; }
+  long long area() const { return isEmpty() ? 0 : static_cast<long long>(width()) * height(); }
+  bool intersects(const PixelRect& o) const {
+    return !isEmpty() && !o.isEmpty() && left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+  }
+  // The smallest rectangle holding both (an empty one holds nothing).
+  PixelRect united(const PixelRect& o) const {
+    if (isEmpty()) return o;
+    if (o.isEmpty()) return *this;
+    return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
+  }
+  PixelRect intersected(const PixelRect& o) const {
+    const PixelRect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+    return r.isEmpty() ? PixelRect{} : r;
+  }
+  // The pixels a shape within these bounds can touch: out to whole pixels, and one more on
+  // each side for texture sampling and the rasterizer's rounding at the edges.
+  static PixelRect covering(float minX, float minY, float maxX, float maxY) {
+    if (!(minX <= maxX && minY <= maxY)) return {};  // NaN or nothing
+    static constexpr float LIMIT = 1 << 24;  // far beyond any screen; keeps the casts defined
+    auto low = [](float v) { return static_cast<int>(std::floor(std::clamp(v, -LIMIT, LIMIT))) - 1; };
+    auto high = [](float v) { return static_cast<int>(std::ceil(std::clamp(v, -LIMIT, LIMIT))) + 1; };
+    return {low(minX), low(minY), high(maxX), high(maxY)};
+  }
 };
 
 // | a c tx |

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/display/DamageRegion.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ DisplayObject* Container::addChildAt(DisplayObjectPtr child, int index) {
   index = std::clamp(index, 0, numChildren());
   child->m_parent = this;
   m_children.insert(m_children.begin() + index, child);
+  child->pictureChanged();
   return child.get();
 }
 
@@ -35,6 +37,11 @@ void Container::removeChildAt(int index, bool dispose) {
   DisplayObjectPtr child = m_children[index];  // keeps it alive until we are done
   m_children.erase(m_children.begin() + index);
   child->m_parent = nullptr;
+  if (!child->drawnPixels().isEmpty()) {
+    m_lost = m_lost.united(child->drawnPixels());
+    child->forgetDrawnPixels();
+    changedBeneath();
+  }
   if (dispose) {
     child->dispose();
   }
@@ -64,9 +71,11 @@ void Container::setChildIndex(DisplayObject* child, int index) {
   const int from = childIndex(child);
   if (from < 0) return;
   index = std::clamp(index, 0, numChildren() - 1);
+  if (index == from) return;
   DisplayObjectPtr held = m_children[from];
   m_children.erase(m_children.begin() + from);
-  m_children.insert(m_children.begin() + index, std::move(held));
+  m_children.insert(m_children.begin() + index, held);
+  held->pictureChanged();  // it now covers, or is covered by, other siblings
 }
 
 bool Container::contains(const DisplayObject* object) const {
@@ -115,12 +124,15 @@ DisplayObject* Container::hitTest(Point local) {
 }
 
 void Container::draw(DrawList& list, const Matrix& parentMatrix, float parentAlpha, BlendMode parentBlend) const {
+  if (DamageRegion* damage = list.damage()) {
+    damage->add(m_lost);
+    m_lost = {};
+  }
   const float alpha = parentAlpha * this->alpha();
   if (alpha <= 0) return;
   const Matrix m = parentMatrix * transformationMatrix();
   const BlendMode blend = combine(parentBlend, blendMode());
-  for (const auto& child : m_children)
-    if (child->visible()) child->draw(list, m, alpha, blend);
+  for (const auto& child : m_children) child->render(list, m, alpha, blend);
 }
 
 void Container::dispose() {

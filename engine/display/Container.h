@@ -1,5 +1,6 @@
 #pragma once
-// A display object with ordered children, drawn and hit-tested in order (last on top).
+// A display object with ordered children, drawn and hit-tested in order (last on top). A
+// child removed damages where it was drawn; one added or moved in the order, where it is.
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,7 @@ class Container : public DisplayObject {
 
  private:
   std::vector<DisplayObjectPtr> m_children;
+  mutable PixelRect m_lost;  // where children removed since the last frame were drawn
 };
 
 using ContainerPtr = std::shared_ptr<Container>;

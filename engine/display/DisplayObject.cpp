@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "engine/display/Container.h"
+#include "engine/display/DamageRegion.h"
 #include "engine/display/DisposalQueue.h"
 #include "engine/display/Stage.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -30,8 +32,41 @@ void DisplayObject::removeFromParent(bool dispose) {
 
 void DisplayObject::alignPivotToCenter() {
   const Rect r = bounds(this);
-  m_pivotX = r.x + r.width / 2;
-  m_pivotY = r.y + r.height / 2;
+  setPivot(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+void DisplayObject::pictureChanged() {
+  m_changed = true;
+  changedBeneath();
+}
+
+void DisplayObject::changedBeneath() {
+  // Up to the first ancestor that knows already, or that shows nothing beneath it (hidden, or
+  // of alpha 0): that one keeps its mark, and nothing beneath it shows until it changes
+  // itself, a change that goes up from there.
+  m_pending = true;
+  for (DisplayObject* o = m_parent; o && !o->m_pending; o = o->m_parent) {
+    o->m_pending = true;
+    if (!o->m_visible || o->m_alpha <= 0) break;
+  }
+}
+
+void DisplayObject::render(DrawList& list, const Matrix& parentMatrix, float parentAlpha, BlendMode parentBlend) const {
+  DamageRegion* damage = list.damage();
+  if (!damage) {
+    if (m_visible) draw(list, parentMatrix, parentAlpha, parentBlend);
+    return;
+  }
+  const std::size_t first = list.quadCount();
+  if (m_visible) draw(list, parentMatrix, parentAlpha, parentBlend);
+  const PixelRect now = list.pixelsOf(first);
+  if (m_changed) {
+    damage->add(m_drawn);
+    damage->add(now);
+  }
+  m_drawn = now;
+  m_changed = false;
+  m_pending = false;
 }
 
 Matrix DisplayObject::transformationMatrix() const {

@@ -7,9 +7,12 @@ namespace engine {
 Image::Image(TexturePtr texture) { setTexture(std::move(texture)); }
 
 void Image::setTexture(TexturePtr texture) {
-  m_texture = texture ? std::move(texture) : Texture::empty();
+  if (!texture) texture = Texture::empty();
+  if (texture == m_texture) return;
+  m_texture = std::move(texture);
   m_w = m_texture->width();
   m_h = m_texture->height();
+  pictureChanged();
 }
 
 void Image::draw(DrawList& list, const Matrix& parentMatrix, float parentAlpha, BlendMode parentBlend) const {

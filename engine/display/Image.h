@@ -16,7 +16,7 @@ class Image : public DisplayObject {
   // Takes the new texture's size.
   void setTexture(TexturePtr texture);
   std::uint32_t color() const { return m_color; }
-  void setColor(std::uint32_t rgb) { m_color = rgb; }
+  void setColor(std::uint32_t rgb) { changeTo(m_color, rgb); }
 
   void draw(DrawList& list, const Matrix& parentMatrix, float parentAlpha, BlendMode parentBlend) const override;
   void dispose() override;

@@ -12,8 +12,8 @@ class Quad : public DisplayObject {
   Quad(float width, float height, std::uint32_t rgb = 0xFFFFFF) : m_w(width), m_h(height), m_color(rgb) {}
 
   std::uint32_t color() const { return m_color; }
-  void setColor(std::uint32_t rgb) { m_color = rgb; }
-  void setSize(float width, float height) { m_w = width, m_h = height; }
+  void setColor(std::uint32_t rgb) { changeTo(m_color, rgb); }
+  void setSize(float width, float height) { changeTo(m_w, width), changeTo(m_h, height); }
 
   void draw(DrawList& list, const Matrix& parentMatrix, float parentAlpha, BlendMode parentBlend) const override;
 

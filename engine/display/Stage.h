@@ -13,9 +13,10 @@ class Stage : public Container {
 
   float stageWidth() const { return m_width; }
   float stageHeight() const { return m_height; }
-  void setSize(float width, float height) { m_width = width, m_height = height; }
+  void setSize(float width, float height) { changeTo(m_width, width), changeTo(m_height, height); }
   std::uint32_t color() const { return m_color; }
-  void setColor(std::uint32_t rgb) { m_color = rgb; }
+  // The colour of every pixel that nothing covers: a change redraws the whole screen.
+  void setColor(std::uint32_t rgb) { changeTo(m_color, rgb); }
 
   DisplayObject* hitTest(Point local) override;
   void dispose() override {}  // the stage lives as long as its engine

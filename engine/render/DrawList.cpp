@@ -50,6 +50,23 @@ void DrawList::addQuad(const Matrix& m, const Rect& r, TextureSource* source, fl
   m_batches.back().indexCount += 6;
 }
 
+PixelRect DrawList::quadPixels(std::size_t quad) const {
+  if (quad >= quadCount()) return {};
+  const SDL_Vertex* v = m_vertices.data() + quad * 4;
+  float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+  for (int i = 1; i < 4; ++i) {
+    minX = std::min(minX, v[i].position.x), maxX = std::max(maxX, v[i].position.x);
+    minY = std::min(minY, v[i].position.y), maxY = std::max(maxY, v[i].position.y);
+  }
+  return PixelRect::covering(minX, minY, maxX, maxY);
+}
+
+PixelRect DrawList::pixelsOf(std::size_t firstQuad) const {
+  PixelRect pixels;
+  for (std::size_t quad = firstQuad; quad < quadCount(); ++quad) pixels = pixels.united(quadPixels(quad));
+  return pixels;
+}
+
 bool DrawList::drawsSameAs(const DrawList& other) const {
   if (m_vertices.size() != other.m_vertices.size() || m_indices.size() != other.m_indices.size() ||
       m_batches.size() != other.m_batches.size())

@@ -1,7 +1,8 @@
 #pragma once
 // What one frame draws: textured or coloured quads in stage coordinates, batched by
 // texture source and blend mode. Building it is the "draw submission" that the display
-// tree does each frame; a Renderer then hands the batches to SDL_RenderGeometry.
+// tree does each frame; a Renderer then hands the batches to SDL_RenderGeometry. A list may
+// gather the frame's damage as the tree is drawn into it (see DisplayObject).
 #include <SDL.h>
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 namespace engine {
 
+class DamageRegion;
 class Texture;
 class TextureSource;
 
@@ -35,6 +37,14 @@ class DrawList {
   void addQuad(const Matrix& m, const Rect& local, TextureSource* source, float u0, float v0, float u1, float v1,
                std::uint32_t rgb, float alpha, BlendMode blend);
 
+  // Where the tree drawn into this list puts the damage since its last such frame; nullptr
+  // (the default) draws without touching the tree's damage bookkeeping.
+  void gatherDamage(DamageRegion* damage) { m_damage = damage; }
+  DamageRegion* damage() const { return m_damage; }
+  // The screen pixels that quad can touch, and those of all quads from firstQuad on.
+  PixelRect quadPixels(std::size_t quad) const;
+  PixelRect pixelsOf(std::size_t firstQuad) const;
+
   const std::vector<SDL_Vertex>& vertices() const { return m_vertices; }
   const std::vector<int>& indices() const { return m_indices; }
   const std::vector<Batch>& batches() const { return m_batches; }
@@ -47,6 +57,7 @@ class DrawList {
   std::vector<SDL_Vertex> m_vertices;
   std::vector<int> m_indices;
   std::vector<Batch> m_batches;
+  DamageRegion* m_damage = nullptr;
 };
 
 }  // namespace engine

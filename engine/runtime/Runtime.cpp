@@ -242,13 +242,13 @@ void Runtime::pumpEvents() {
     }
     if (event.type == wakeEventType.load(std::memory_order_relaxed)) continue;  // its post is drained next
     if (Renderer* r = renderer()) {
-      const bool lost = event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET ||
-                        (event.type == SDL_WINDOWEVENT &&
-                         (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
-                          event.window.event == SDL_WINDOWEVENT_RESTORED ||
-                          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                          event.window.event == SDL_WINDOWEVENT_RESIZED));
+      const bool lost = event.type == SDL_WINDOWEVENT &&
+                        (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                         event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                         event.window.event == SDL_WINDOWEVENT_RESIZED);
       if (lost) r->requestRedraw();  // the window's pixels are not ours any more
+      if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) r->renderTargetsLost();
     }
     switch (m_activation.handle(event)) {
       case ActivationState::Notice::Activate: dispatchEventWith(events::ACTIVATE); continue;

@@ -16,6 +16,7 @@ void TextField::setText(std::string text) {
   if (text == m_text) return;
   m_text = std::move(text);
   m_dirty = true;
+  pictureChanged();
 }
 
 void TextField::setFormat(TextFormat format) {
@@ -30,6 +31,7 @@ void TextField::setFont(std::string name) {
   if (name == m_format.font) return;
   m_format.font = std::move(name);
   m_dirty = true;
+  pictureChanged();
 }
 
 void TextField::setFontSize(int size) {
@@ -37,24 +39,28 @@ void TextField::setFontSize(int size) {
   if (size < 1) trace("[ TextField ] : font size " + std::to_string(size) + " draws nothing");
   m_format.size = size;
   m_dirty = true;
+  pictureChanged();
 }
 
 void TextField::setHAlign(HAlign align) {
   if (align == m_format.hAlign) return;
   m_format.hAlign = align;
   m_dirty = true;
+  pictureChanged();
 }
 
 void TextField::setLeading(float leading) {
   if (leading == m_format.leading) return;
   m_format.leading = leading;
   m_dirty = true;
+  pictureChanged();
 }
 
 void TextField::setAutoScale(bool on) {
   if (on == m_autoScale) return;
   m_autoScale = on;
   m_dirty = true;
+  pictureChanged();
 }
 
 void TextField::setSize(float width, float height) {
@@ -62,6 +68,7 @@ void TextField::setSize(float width, float height) {
   m_width = width;
   m_height = height;
   m_dirty = true;
+  pictureChanged();
 }
 
 const TextLayoutResult& TextField::layout() const {

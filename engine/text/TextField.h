@@ -31,7 +31,7 @@ class TextField : public DisplayObject {
   void setFormat(TextFormat format);
   void setFont(std::string name);
   void setFontSize(int size);
-  void setColor(std::uint32_t rgb) { m_format.color = rgb; }  // colour does not change the layout
+  void setColor(std::uint32_t rgb) { changeTo(m_format.color, rgb); }  // colour does not change the layout
   std::uint32_t color() const { return m_format.color; }
   void setHAlign(HAlign align);
   void setLeading(float leading);

@@ -28,7 +28,7 @@ void GameLaunch::launch(int width, int height, bool rasterizes) {
   AppBuilder::reset();
   VoiceCheck::reset();
   engine::RuntimeOptions options;
-  options.headless = true;
+  options.headless = !m_windowed;
   options.rasterizes = rasterizes;
   options.width = width;
   options.height = height;
@@ -86,6 +86,7 @@ bool GameLaunch::viewsBuilt() const { return root() && root()->view("preloadingS
 
 void GameLaunch::frameOf(int frameMs) {
   m_runtime->runFrames(1, static_cast<std::uint64_t>(frameMs));
+  if (afterFrame) afterFrame();
   std::this_thread::sleep_for(std::chrono::microseconds(300));
 }
 

@@ -43,6 +43,9 @@ class GameLaunch {
   void launch(int width, int height, bool rasterizes = true);
   // Before launch: an installed tree of the test's own in place of the one the build generates.
   void setInstalledDirectory(std::filesystem::path directory) { m_installed = std::move(directory); }
+  // Before launch: a window of SDL's video driver (the dummy one in tests) in place of the
+  // offscreen surface, drawn by the window's own renderer.
+  void setWindowed(bool windowed) { m_windowed = windowed; }
   // Before launch: the voice server's base address; the start-up check then probes it for real.
   void setVoiceServer(std::string baseAddress) { m_voiceServer = std::move(baseAddress); }
   // Before launch: the runtime asks the system for the private storage folder, as the shipped
@@ -103,6 +106,8 @@ class GameLaunch {
   // Runs at the end of each launch, before the first frame: services a test puts in before
   // start-up (a rating service of its own).
   std::function<void()> beforeStartUp;
+  // Runs after every frame that the helpers here run: a test's look at what it drew.
+  std::function<void()> afterFrame;
 
  private:
   engine::DisplayObject* rawView(const std::string& key) const;
@@ -124,6 +129,7 @@ class GameLaunch {
 
   TempFolder m_storage;
   std::string m_voiceServer;
+  bool m_windowed = false;
   std::filesystem::path m_installed;
   bool m_storageFromTheSystem = false;
   std::shared_ptr<engine::ManualTimeSource> m_clock = std::make_shared<engine::ManualTimeSource>(0);

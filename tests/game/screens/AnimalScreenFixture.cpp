@@ -22,7 +22,7 @@
 namespace game::support {
 
 void AnimalScreenFixture::SetUp() {
-  ASSERT_TRUE(game.launchToMainMenu(WIDTH, HEIGHT));
+  ASSERT_TRUE(game.launchToMainMenu(launchWidth, launchHeight));
   auto backend = std::make_unique<engine::NullAudioBackend>(engine::Sound::DEFAULT_RATE);
   m_backend = backend.get();
   SoundProcessor::setMixer(std::make_unique<engine::Mixer>(std::move(backend)));

@@ -66,6 +66,9 @@ class AnimalScreenFixture : public ::testing::Test {
 
   GameLaunch game;
   std::vector<HeardSound> heard;
+  // The drawing area SetUp launches the game at.
+  int launchWidth = WIDTH;
+  int launchHeight = HEIGHT;
 
  private:
   AnimalGameScreen* m_screen = nullptr;

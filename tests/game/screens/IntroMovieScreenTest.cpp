@@ -103,8 +103,10 @@ TEST_F(IntroMovie, ANaturalEndShowsTheChoiceAtOnceAndFadesTheIntroOutWithoutACli
   EXPECT_TRUE(game.clicks.empty());
   EXPECT_NE(game.screenModel("preloadingScreen")->state(), "show");
 
-  // The choice appears at full opacity the frame it is built, above the fading intro.
-  ASSERT_TRUE(game.runUntil([&] { return choice()->isBuilt(); }, 300));
+  // The choice appears at full opacity the frame it is built, above the fading intro. Its
+  // load on the worker threads moves no game time: frames that draw nothing new cost so little
+  // that a slow load would otherwise span many of them.
+  ASSERT_TRUE(game.runUntilWithoutTime([&] { return choice()->isBuilt(); }, game.loadFrameCap()));
   EXPECT_TRUE(choice()->visible());
   EXPECT_FLOAT_EQ(choice()->alpha(), 1.0f);
   EXPECT_LT(choice()->elements()->smoke->alpha(), 0.05f);  // the smoke fades in by itself
