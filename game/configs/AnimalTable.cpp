@@ -4,50 +4,12 @@
 #include <cctype>
 
 #include "game/GameConst.h"
-#include "game/view/locations/BeeLocation.h"
-#include "game/view/locations/ButterflyLocation.h"
-#include "game/view/locations/CatLocation.h"
-#include "game/view/locations/DogLocation.h"
-#include "game/view/locations/FishLocation.h"
-#include "game/view/locations/FrogLocation.h"
-#include "game/view/locations/HamsterLocation.h"
-#include "game/view/locations/LadybugLocation.h"
-#include "game/view/locations/MouseLocation.h"
-#include "game/view/locations/PeckerLocation.h"
-#include "game/view/locations/PigCowLocation.h"
-#include "game/view/locations/RabbitLocation.h"
-#include "game/view/locations/SheepLocation.h"
-#include "game/view/locations/SpiderLocation.h"
-#include "game/view/screens/BeeGameScreen.h"
-#include "game/view/screens/ButterflyGameScreen.h"
-#include "game/view/screens/CatGameScreen.h"
-#include "game/view/screens/DogGameScreen.h"
-#include "game/view/screens/FishGameScreen.h"
-#include "game/view/screens/FrogGameScreen.h"
-#include "game/view/screens/HamsterGameScreen.h"
-#include "game/view/screens/LadybugGameScreen.h"
-#include "game/view/screens/MouseGameScreen.h"
-#include "game/view/screens/PeckerGameScreen.h"
-#include "game/view/screens/PigCowGameScreen.h"
-#include "game/view/screens/RabbitGameScreen.h"
-#include "game/view/screens/SheepGameScreen.h"
-#include "game/view/screens/SpiderGameScreen.h"
 
 namespace game {
 namespace {
 
 using Kind = BackdropLayout::Kind;
 using Action = VoiceBranch::Action;
-
-template <class Location>
-std::shared_ptr<AnimalLocation> location(LocationParams params) {
-  return std::make_shared<Location>(std::move(params));
-}
-
-template <class Screen>
-std::shared_ptr<AnimalGameScreen> screen(GameScreenModel* model, const AnimalRow& row) {
-  return std::make_shared<Screen>(model, row);
-}
 
 // The voice branches the rows share.
 VoiceBranch fadeOthersAndPlay(std::string type, bool onceAShow = false) {
@@ -61,11 +23,15 @@ VoiceBranch schedule(std::string type, TimedVoice voice, std::uint32_t delayMs) 
 const StepTrigger ABILITY_STEP{GameConst::ABILITY_TO_WALK, GameConst::ABILITY_TO_WALK};
 const StepTrigger WALK_STEP_SPEAKS_WALKING{GameConst::WALK, GameConst::WALKING};
 constexpr bool ONCE_A_SHOW = true;
-constexpr const char* PECKER_WALK_START = "walkStart";  // the first step of the pecker's walk
+// Step keys of single animals that their rows name.
+constexpr const char* PECKER_WALK_START = "walkStart";          // the first step of the pecker's walk
+constexpr const char* START_ABILITY_TO_WALK = "startAbilityToWalk";  // the rabbit's first line about walking
+constexpr const char* IDLE_TAP_2 = "idleTap2";                  // the spider's step of the butterfly's visit
+constexpr const char* SECOND_IDLE_TAP = "secondIdleTap";        // the second and third fish's taps
+constexpr const char* THIRD_IDLE_TAP = "thirdIdleTap";
 
 AnimalRow row(std::string name, int progressRank, BackdropLayout backdrop, std::uint32_t greetingDelayMs,
-              std::vector<StepTrigger> triggers, std::vector<VoiceBranch> branches, LocationFactory makeLocation,
-              GameScreenFactory makeScreen) {
+              std::vector<StepTrigger> triggers, std::vector<VoiceBranch> branches) {
   AnimalRow r;
   r.names = AnimalNames::of(std::move(name));
   r.progressRank = progressRank;
@@ -73,8 +39,6 @@ AnimalRow row(std::string name, int progressRank, BackdropLayout backdrop, std::
   r.greetingDelayMs = greetingDelayMs;
   r.stepTriggers = std::move(triggers);
   r.voiceBranches = std::move(branches);
-  r.makeLocation = makeLocation;
-  r.makeScreen = makeScreen;
   return r;
 }
 
@@ -82,52 +46,38 @@ std::vector<AnimalRow> buildRows() {
   const BackdropLayout centred{};
   std::vector<AnimalRow> rows;
   rows.push_back(row("sheep", 7, centred, 1000, {ABILITY_STEP},
-                     {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}, location<SheepLocation>,
-                     screen<SheepGameScreen>));
-  rows.push_back(row("cat", 0, centred, 3500, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)},
-                     location<CatLocation>, screen<CatGameScreen>));
+                     {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}));
+  rows.push_back(row("cat", 0, centred, 3500, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)}));
   rows.push_back(row("dog", 3, centred, 3000, {ABILITY_STEP},
-                     {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}, location<DogLocation>,
-                     screen<DogGameScreen>));
+                     {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}));
   rows.push_back(row("hamster", 9, {Kind::CentredAt, 1241, 222}, 2000, {ABILITY_STEP},
-                     {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)}, location<HamsterLocation>,
-                     screen<HamsterGameScreen>));
+                     {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)}));
   rows.back().voiceAliases = {{GameConst::SECOND_EATING, GameConst::EATING}, {GameConst::THIRD_EATING, GameConst::EATING}};
   rows.push_back(row("pecker", 6, centred, 800, {{PECKER_WALK_START, GameConst::WALKING}},
-                     {schedule(GameConst::WALKING, TimedVoice::Walking, 800)}, location<PeckerLocation>,
-                     screen<PeckerGameScreen>));
-  rows.push_back(row("mouse", 11, {Kind::CentredAt, 943, 335}, 2000, {ABILITY_STEP}, {play(GameConst::ABILITY_TO_WALK)},
-                     location<MouseLocation>, screen<MouseGameScreen>));
-  rows.push_back(row("pigCow", 10, centred, 2000, {ABILITY_STEP}, {play(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)},
-                     location<PigCowLocation>, screen<PigCowGameScreen>));
+                     {schedule(GameConst::WALKING, TimedVoice::Walking, 800)}));
+  rows.push_back(row("mouse", 11, {Kind::CentredAt, 943, 335}, 2000, {ABILITY_STEP}, {play(GameConst::ABILITY_TO_WALK)}));
+  rows.push_back(row("pigCow", 10, centred, 2000, {ABILITY_STEP}, {play(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}));
   rows.push_back(row("rabbit", 13, centred, 3000,
-                     {{RabbitGameScreen::START_ABILITY_TO_WALK, RabbitGameScreen::START_ABILITY_TO_WALK},
+                     {{START_ABILITY_TO_WALK, START_ABILITY_TO_WALK},
                       ABILITY_STEP,
                       WALK_STEP_SPEAKS_WALKING},
-                     {play(RabbitGameScreen::START_ABILITY_TO_WALK),
+                     {play(START_ABILITY_TO_WALK),
                       schedule(GameConst::ABILITY_TO_WALK, TimedVoice::AbilityToWalk, 1500),
-                      schedule(GameConst::WALKING, TimedVoice::Walking, 4500)},
-                     location<RabbitLocation>, screen<RabbitGameScreen>));
+                      schedule(GameConst::WALKING, TimedVoice::Walking, 4500)}));
   rows.back().givesCompliments = false;
   rows.push_back(row("ladybug", 2, {Kind::WakeCrossfade, 960, 540, 216}, 4500, {ABILITY_STEP},
-                     {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}, location<LadybugLocation>,
-                     screen<LadybugGameScreen>));
+                     {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}));
   rows.push_back(row("spider", 4, {Kind::SecondScene}, 3500,
-                     {{GameConst::WALK, GameConst::WALK}, {SpiderGameScreen::IDLE_TAP_2, SpiderGameScreen::IDLE_TAP_2}},
-                     {schedule(SpiderGameScreen::IDLE_TAP_2, TimedVoice::ButterflyHelp, 2000)},
-                     location<SpiderLocation>, screen<SpiderGameScreen>));
+                     {{GameConst::WALK, GameConst::WALK}, {IDLE_TAP_2, IDLE_TAP_2}},
+                     {schedule(IDLE_TAP_2, TimedVoice::IdleTap2, 2000)}));
   rows.push_back(row("butterfly", 5, centred, 3000, {WALK_STEP_SPEAKS_WALKING},
-                     {schedule(GameConst::WALKING, TimedVoice::Walking, 4500)}, location<ButterflyLocation>,
-                     screen<ButterflyGameScreen>));
-  rows.push_back(row("frog", 1, centred, 3000, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)},
-                     location<FrogLocation>, screen<FrogGameScreen>));
-  rows.push_back(row("fish", 12, centred, 800, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)},
-                     location<FishLocation>, screen<FishGameScreen>));
-  rows.back().voiceAliases = {{FishGameScreen::SECOND_IDLE_TAP, GameConst::IDLE_TAP},
-                              {FishGameScreen::THIRD_IDLE_TAP, GameConst::IDLE_TAP}};
+                     {schedule(GameConst::WALKING, TimedVoice::Walking, 4500)}));
+  rows.push_back(row("frog", 1, centred, 3000, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)}));
+  rows.push_back(row("fish", 12, centred, 800, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)}));
+  rows.back().voiceAliases = {{SECOND_IDLE_TAP, GameConst::IDLE_TAP},
+                              {THIRD_IDLE_TAP, GameConst::IDLE_TAP}};
   rows.push_back(row("bee", 8, {Kind::WakeCrossfade, 960, 540, 0}, 3000, {WALK_STEP_SPEAKS_WALKING},
-                     {schedule(GameConst::WALKING, TimedVoice::Walking, 4000)}, location<BeeLocation>,
-                     screen<BeeGameScreen>));
+                     {schedule(GameConst::WALKING, TimedVoice::Walking, 4000)}));
   return rows;
 }
 
@@ -137,7 +87,7 @@ const char* voiceKeyOf(TimedVoice voice) {
   switch (voice) {
     case TimedVoice::Walking: return GameConst::WALKING;
     case TimedVoice::AbilityToWalk: return GameConst::ABILITY_TO_WALK;
-    case TimedVoice::ButterflyHelp: return SpiderGameScreen::IDLE_TAP_2;
+    case TimedVoice::IdleTap2: return IDLE_TAP_2;
   }
   return "";
 }

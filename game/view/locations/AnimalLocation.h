@@ -174,5 +174,7 @@ class AnimalLocation : public engine::Container {
 };
 
 using AnimalLocationPtr = std::shared_ptr<AnimalLocation>;
+// Builds an animal's scene from the parameters its screen hands over.
+using LocationFactory = std::function<AnimalLocationPtr(LocationParams params)>;
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "game/core/AppClock.h"
 #include "game/core/processors/TimeProcessor.h"
 #include "game/tools/MathMethods.h"
+#include "game/view/core/AnimalSceneFactory.h"
 #include "game/view/core/AppBuilder.h"
 
 namespace game::loctest {
@@ -66,7 +67,7 @@ LocationParams paramsFor(const std::string& animal) {
 
 AnimalLocationPtr makeScene(const std::string& animal, LocationParams params) {
   const AnimalRow* row = AnimalTable::byName(animal);
-  return row ? row->makeLocation(std::move(params)) : nullptr;
+  return row ? AnimalSceneFactory::of(*row)(std::move(params)) : nullptr;
 }
 
 void LocationFixture::SetUp() {

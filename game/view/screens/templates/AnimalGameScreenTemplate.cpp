@@ -12,8 +12,9 @@ namespace game {
 
 using Kind = BackdropLayout::Kind;
 
-AnimalGameScreenTemplate::AnimalGameScreenTemplate(GameScreenModel* model, const AnimalRow& row)
-    : ScreenBase(model), m_row(row) {}
+AnimalGameScreenTemplate::AnimalGameScreenTemplate(GameScreenModel* model, const AnimalRow& row,
+                                                   LocationFactory makeLocation)
+    : ScreenBase(model), m_row(row), m_makeLocation(std::move(makeLocation)) {}
 
 AnimalGameScreenTemplate::~AnimalGameScreenTemplate() { cancelBackdropChange(); }
 
@@ -71,7 +72,7 @@ void AnimalGameScreenTemplate::addLocation(Elements& e, std::function<void()> on
       if (!alive.expired()) changeBG();
     };
   }
-  e.animalAnimation = m_row.makeLocation(std::move(params));
+  e.animalAnimation = m_makeLocation(std::move(params));
   addChild(e.animalAnimation);
 
   Value layerParams = Value::object();

@@ -46,7 +46,8 @@ class AnimalGameScreenTemplate : public ScreenBase {
     engine::ClockHandle backdropChange = 0;  // the running crossfade or scene change
   };
 
-  AnimalGameScreenTemplate(GameScreenModel* model, const AnimalRow& row);
+  // makeLocation builds the row's scene (AnimalSceneFactory).
+  AnimalGameScreenTemplate(GameScreenModel* model, const AnimalRow& row, LocationFactory makeLocation);
   ~AnimalGameScreenTemplate() override;
 
   const AnimalRow& row() const { return m_row; }
@@ -72,6 +73,7 @@ class AnimalGameScreenTemplate : public ScreenBase {
   engine::ImagePtr addHangingPicture(const std::string& textureName, double designX, double designY);
 
   const AnimalRow& m_row;
+  LocationFactory m_makeLocation;
 };
 
 }  // namespace game
