@@ -29,6 +29,37 @@ constexpr const char* START_ABILITY_TO_WALK = "startAbilityToWalk";  // the rabb
 constexpr const char* IDLE_TAP_2 = "idleTap2";                  // the spider's step of the butterfly's visit
 constexpr const char* SECOND_IDLE_TAP = "secondIdleTap";        // the second and third fish's taps
 constexpr const char* THIRD_IDLE_TAP = "thirdIdleTap";
+constexpr const char* IDLE_SECOND_TAP = "idleSecondTap";  // the ladybug's second tap
+constexpr const char* FOURTH_EATING = "fourthEating";     // the spider's fourth cloud
+
+constexpr const char* CARE = GameConst::CARE;
+constexpr const char* EATING = GameConst::EATING;
+constexpr const char* FOOD = GameConst::FOOD;
+constexpr const char* IDLE_TAP = GameConst::IDLE_TAP;
+constexpr const char* PLAY = GameConst::PLAY;
+constexpr const char* SECOND_EATING = GameConst::SECOND_EATING;
+constexpr const char* SECOND_FOOD = GameConst::SECOND_FOOD;
+constexpr const char* THIRD_EATING = GameConst::THIRD_EATING;
+constexpr const char* THIRD_FOOD = GameConst::THIRD_FOOD;
+constexpr const char* WAKE_UP = GameConst::WAKE_UP;
+
+// The scene parts of the rows.
+constexpr bool FUN_OBJECT = true;
+constexpr bool NO_FUN_OBJECT = false;
+constexpr bool ABILITY_CLIP_ONCE = true;
+const std::vector<std::string> BASE_ACTIONS = SceneRow{}.necessaryActions;
+// "...Extended" zones: none, or standing for their plain type.
+const SceneRow::ExtendedZones NO_EXTENDED_ZONES{false, {}, {}};
+const SceneRow::ExtendedZones PLAIN_TYPE{true, {}, {}};
+// "...Extended" zones that stand for one of these foods, drawn at random (only for the plain
+// type `onlyFor`, when one is named).
+SceneRow::ExtendedZones randomFood(std::vector<std::string> foods, std::string onlyFor = {}) {
+  return {true, std::move(foods), std::move(onlyFor)};
+}
+SceneRow scene(std::vector<std::string> necessaryActions, bool hasFunObject,
+               SceneRow::ExtendedZones extendedZones = NO_EXTENDED_ZONES, bool abilityClipPlaysOnce = false) {
+  return {std::move(necessaryActions), hasFunObject, std::move(extendedZones), abilityClipPlaysOnce};
+}
 
 AnimalRow row(std::string name, int progressRank, BackdropLayout backdrop, std::uint32_t greetingDelayMs,
               std::vector<StepTrigger> triggers, std::vector<VoiceBranch> branches) {
@@ -47,16 +78,24 @@ std::vector<AnimalRow> buildRows() {
   std::vector<AnimalRow> rows;
   rows.push_back(row("sheep", 7, centred, 1000, {ABILITY_STEP},
                      {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}));
+  rows.back().scene = scene(BASE_ACTIONS, FUN_OBJECT, randomFood({FOOD, SECOND_FOOD}, SECOND_FOOD));
   rows.push_back(row("cat", 0, centred, 3500, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)}));
+  rows.back().scene = scene(BASE_ACTIONS, FUN_OBJECT, PLAIN_TYPE, ABILITY_CLIP_ONCE);
   rows.push_back(row("dog", 3, centred, 3000, {ABILITY_STEP},
                      {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}));
+  rows.back().scene = scene({WAKE_UP, EATING, SECOND_EATING}, NO_FUN_OBJECT, PLAIN_TYPE, ABILITY_CLIP_ONCE);
   rows.push_back(row("hamster", 9, {Kind::CentredAt, 1241, 222}, 2000, {ABILITY_STEP},
                      {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)}));
-  rows.back().voiceAliases = {{GameConst::SECOND_EATING, GameConst::EATING}, {GameConst::THIRD_EATING, GameConst::EATING}};
+  rows.back().scene = scene({WAKE_UP, EATING, SECOND_EATING, CARE, PLAY, THIRD_EATING}, FUN_OBJECT,
+                             randomFood({FOOD, SECOND_FOOD, THIRD_FOOD}));
+  rows.back().voiceAliases = {{SECOND_EATING, EATING}, {THIRD_EATING, EATING}};
   rows.push_back(row("pecker", 6, centred, 800, {{PECKER_WALK_START, GameConst::WALKING}},
                      {schedule(GameConst::WALKING, TimedVoice::Walking, 800)}));
+  rows.back().scene = scene({WAKE_UP, EATING, SECOND_EATING, THIRD_EATING}, NO_FUN_OBJECT, randomFood({FOOD, SECOND_FOOD, THIRD_FOOD}));
   rows.push_back(row("mouse", 11, {Kind::CentredAt, 943, 335}, 2000, {ABILITY_STEP}, {play(GameConst::ABILITY_TO_WALK)}));
+  rows.back().scene = scene({WAKE_UP, EATING, SECOND_EATING}, FUN_OBJECT, randomFood({FOOD, SECOND_FOOD}));
   rows.push_back(row("pigCow", 10, centred, 2000, {ABILITY_STEP}, {play(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}));
+  rows.back().scene = scene({WAKE_UP, EATING, SECOND_EATING}, FUN_OBJECT, PLAIN_TYPE);
   rows.push_back(row("rabbit", 13, centred, 3000,
                      {{START_ABILITY_TO_WALK, START_ABILITY_TO_WALK},
                       ABILITY_STEP,
@@ -64,20 +103,26 @@ std::vector<AnimalRow> buildRows() {
                      {play(START_ABILITY_TO_WALK),
                       schedule(GameConst::ABILITY_TO_WALK, TimedVoice::AbilityToWalk, 1500),
                       schedule(GameConst::WALKING, TimedVoice::Walking, 4500)}));
+  rows.back().scene = scene({WAKE_UP, EATING}, FUN_OBJECT);
   rows.back().givesCompliments = false;
   rows.push_back(row("ladybug", 2, {Kind::WakeCrossfade, 960, 540, 216}, 4500, {ABILITY_STEP},
                      {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}));
+  rows.back().scene = scene({WAKE_UP, IDLE_TAP, IDLE_SECOND_TAP}, NO_FUN_OBJECT, NO_EXTENDED_ZONES, ABILITY_CLIP_ONCE);
   rows.push_back(row("spider", 4, {Kind::SecondScene}, 3500,
                      {{GameConst::WALK, GameConst::WALK}, {IDLE_TAP_2, IDLE_TAP_2}},
                      {schedule(IDLE_TAP_2, TimedVoice::IdleTap2, 2000)}));
+  rows.back().scene = scene({WAKE_UP, EATING, SECOND_EATING, THIRD_EATING, FOURTH_EATING}, FUN_OBJECT);
   rows.push_back(row("butterfly", 5, centred, 3000, {WALK_STEP_SPEAKS_WALKING},
                      {schedule(GameConst::WALKING, TimedVoice::Walking, 4500)}));
+  rows.back().scene = scene({WAKE_UP, EATING}, FUN_OBJECT);
   rows.push_back(row("frog", 1, centred, 3000, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)}));
+  rows.back().scene = scene({WAKE_UP, IDLE_TAP, EATING}, FUN_OBJECT);
   rows.push_back(row("fish", 12, centred, 800, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)}));
-  rows.back().voiceAliases = {{SECOND_IDLE_TAP, GameConst::IDLE_TAP},
-                              {THIRD_IDLE_TAP, GameConst::IDLE_TAP}};
+  rows.back().scene = scene({WAKE_UP, EATING, IDLE_TAP, SECOND_IDLE_TAP, THIRD_IDLE_TAP}, FUN_OBJECT);
+  rows.back().voiceAliases = {{SECOND_IDLE_TAP, IDLE_TAP}, {THIRD_IDLE_TAP, IDLE_TAP}};
   rows.push_back(row("bee", 8, {Kind::WakeCrossfade, 960, 540, 0}, 3000, {WALK_STEP_SPEAKS_WALKING},
                      {schedule(GameConst::WALKING, TimedVoice::Walking, 4000)}));
+  rows.back().scene = scene({WAKE_UP}, NO_FUN_OBJECT);
   return rows;
 }
 

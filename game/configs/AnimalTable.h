@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/configs/SceneRow.h"
+
 namespace game {
 
 // The names formed from an animal's name ("pigCow").
@@ -90,6 +92,7 @@ struct AnimalRow {
   std::vector<StepTrigger> stepTriggers;
   std::vector<VoiceBranch> voiceBranches;
   std::vector<VoiceAlias> voiceAliases;
+  SceneRow scene;  // what the location scene does that is data
 
   const VoiceBranch* branchOf(std::string_view voiceType) const;
   // The voice type an alias stands for, or the type itself.

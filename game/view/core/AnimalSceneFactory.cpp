@@ -11,10 +11,8 @@
 #include "game/view/locations/HamsterLocation.h"
 #include "game/view/locations/LadybugLocation.h"
 #include "game/view/locations/MouseLocation.h"
-#include "game/view/locations/PeckerLocation.h"
 #include "game/view/locations/PigCowLocation.h"
 #include "game/view/locations/RabbitLocation.h"
-#include "game/view/locations/SheepLocation.h"
 #include "game/view/locations/SpiderLocation.h"
 
 namespace game {
@@ -34,8 +32,7 @@ constexpr OwnScene OWN_SCENES[] = {
     {"bee", make<BeeLocation>},         {"butterfly", make<ButterflyLocation>}, {"cat", make<CatLocation>},
     {"dog", make<DogLocation>},         {"fish", make<FishLocation>},           {"frog", make<FrogLocation>},
     {"hamster", make<HamsterLocation>}, {"ladybug", make<LadybugLocation>},     {"mouse", make<MouseLocation>},
-    {"pecker", make<PeckerLocation>},   {"pigCow", make<PigCowLocation>},       {"rabbit", make<RabbitLocation>},
-    {"sheep", make<SheepLocation>},     {"spider", make<SpiderLocation>},
+    {"pigCow", make<PigCowLocation>},   {"rabbit", make<RabbitLocation>},       {"spider", make<SpiderLocation>},
 };
 
 }  // namespace

@@ -41,7 +41,6 @@ class DogScene : public LocationFixture {
   bool openDog(const std::string& dataName = "dogData") {
     LocationParams p = params("dog");
     p.animationDataName = dataName;
-    p.flowerSoundName = *AnimalData::soundOf(AnimalData::of("dogData")->locationSounds, "flower");
     return open(std::make_shared<DogLocation>(std::move(p)));
   }
   DogLocation& dog() { return dynamic_cast<DogLocation&>(*location); }
@@ -267,7 +266,6 @@ TEST_F(DogScene, TeardownFromTheHostsHookWhileFlowersBloom) {
       std::exchange(location, nullptr)->removeAll();  // the screen lets go at once
     };
     LocationParams p = params("dog");
-    p.flowerSoundName = FLOWER_SOUND;
     location = std::make_shared<DogLocation>(std::move(p));
     std::weak_ptr<AnimalLocation> watch = location;
     attachHooks();

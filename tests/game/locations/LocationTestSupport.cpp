@@ -62,6 +62,7 @@ LocationParams paramsFor(const std::string& animal) {
   LocationParams params;
   params.bundlePath = GameConfig::getBundlePathToDirectory(animal + "/");
   params.animationDataName = animal + "Data";
+  if (const AnimalRow* row = AnimalTable::byName(animal)) params.scene = row->scene;  // as its screen hands it
   return params;
 }
 
@@ -133,7 +134,9 @@ LocationParams LocationFixture::params(const std::string& animal) {
 bool LocationFixture::open(const std::string& animal) { return open(makeScene(animal, params(animal))); }
 
 bool LocationFixture::openBase(const std::string& animal) {
-  return open(std::make_shared<AnimalLocation>(params(animal)));
+  LocationParams base = params(animal);
+  base.scene = {};  // the base scene's own rules on that animal's data
+  return open(std::make_shared<AnimalLocation>(std::move(base)));
 }
 
 bool LocationFixture::open(AnimalLocationPtr scene) {

@@ -27,7 +27,7 @@ class ScriptedSpiderLocation : public SpiderLocation {
     tapsReceived().push_back(type);
     SpiderLocation::onTouched(type);
   }
-  void turnTheLastCloud() { m_params.onAbilityToWalkEnabled(); }
+  void turnTheLastCloud() { params().onAbilityToWalkEnabled(); }
 };
 
 // The spider's screen, as the game builds it, on a row whose scene is the scripted one.

@@ -63,15 +63,11 @@ void AnimalGameScreenTemplate::addLocation(Elements& e, std::function<void()> on
   params.bundlePath = GameConfig::getBundlePathToDirectory(m_row.names.folder);
   params.animationDataName = m_row.names.dataName;
   params.callback = std::move(onLoadCompleted);
-  // Only the dog's scene has blooming flowers, and only its map names their sound.
-  if (const std::string* flower = AnimalData::soundOf(e.data->locationSounds, GameConst::FLOWER))
-    params.flowerSoundName = *flower;
-  if (m_row.backdrop.kind == Kind::SecondScene) {
-    auto alive = lifeToken();
-    params.onAbilityToWalkEnabled = [this, alive] {
-      if (!alive.expired()) changeBG();
-    };
-  }
+  params.scene = m_row.scene;
+  auto alive = lifeToken();
+  params.onAbilityToWalkEnabled = [this, alive] {
+    if (!alive.expired()) onAbilityToWalkEnabled();
+  };
   e.animalAnimation = m_makeLocation(std::move(params));
   addChild(e.animalAnimation);
 
@@ -116,6 +112,11 @@ void AnimalGameScreenTemplate::changeBG() {
                                      m_shown->animalAnimation->onTouched(GameConst::WALK);
                                    });
   }
+}
+
+// Only a second scene answers it: its fade's end sends the walk tap.
+void AnimalGameScreenTemplate::onAbilityToWalkEnabled() {
+  if (m_row.backdrop.kind == Kind::SecondScene) changeBG();
 }
 
 void AnimalGameScreenTemplate::cancelBackdropChange() {

@@ -68,6 +68,8 @@ class AnimalGameScreenTemplate : public ScreenBase {
  private:
   void addBackdrops(Elements& elements);
   void addLocation(Elements& elements, std::function<void()> onLoadCompleted);
+  // The location's report that the animal may walk now.
+  void onAbilityToWalkEnabled();
   engine::ImagePtr addPicture(engine::ImagePtr picture);
   // Hanging from the middle of its top edge at a design point.
   engine::ImagePtr addHangingPicture(const std::string& textureName, double designX, double designY);
