@@ -1,5 +1,7 @@
 #include "game/assets/AnimalData.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetStore.h"
@@ -33,8 +35,8 @@ bool isSameObject(const std::weak_ptr<nlohmann::json>& held, const std::shared_p
   return !held.owner_before(object) && !object.owner_before(held) && !held.expired();
 }
 
-// Readers of an object that has passed the checks: every value they take has its form, so they
-// only fill in the defaults of absent optional keys.
+// Readers of an object that play can use: a value of another form than the key's counts as
+// absent, and absent keys give their defaults.
 std::string textAt(const json& entry, const char* key) {
   auto it = entry.find(key);
   return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -65,10 +67,13 @@ ScenarioStep::Kind stepKind(const std::string& type) {
   if (type == "loop") return ScenarioStep::Kind::Loop;
   if (type == "idle") return ScenarioStep::Kind::Idle;
   if (type == "scenario") return ScenarioStep::Kind::Scenario;
-  return ScenarioStep::Kind::Sequence;
+  if (type == "sequence") return ScenarioStep::Kind::Sequence;
+  return ScenarioStep::Kind::Other;
 }
 
-AnimalDataPtr build(const std::string& dataName, const json& data) {
+}  // namespace
+
+AnimalDataPtr AnimalData::read(const std::string& dataName, const json& data) {
   auto record = std::make_shared<AnimalData>();
   record->dataName = dataName;
   record->locationSounds = namesAt(data, "locationSounds");
@@ -89,8 +94,8 @@ AnimalDataPtr build(const std::string& dataName, const json& data) {
     spot->type = textAt(entry, "type");
     spot->x = numberAt(entry, "x");
     spot->y = numberAt(entry, "y");
-    spot->size = numberAt(entry, "size");
-    spot->showTimeout = numberAt(entry, "showTimeout");
+    if (const int size = numberAt(entry, "size"); size > 0) spot->size = size;  // else the sparkle's own
+    spot->showTimeout = std::max(0, numberAt(entry, "showTimeout"));
     spot->isSecondShow = flagAt(entry, "isSecondShow");
     record->helpObjects.push_back(std::move(spot));
   }
@@ -109,9 +114,26 @@ AnimalDataPtr build(const std::string& dataName, const json& data) {
   return record;
 }
 
-std::vector<ContentProblem> problemsOf(const std::string& dataName, const json& data) {
+namespace {
+
+// What the scenes on an animal's data ask for; nothing for other objects.
+std::vector<std::string> requiredScenarios(const std::string& dataName) {
   const AnimalRules* rules = AnimalRules::ofData(dataName);
-  return rules ? AnimalDataValidator::validate(data, *rules) : AnimalDataValidator::validateShared(data, dataName);
+  if (!rules) return {};
+  std::vector<std::string> names = rules->animalScenarios;
+  names.insert(names.end(), rules->otherScenarios.begin(), rules->otherScenarios.end());
+  return names;
+}
+
+// An animal file's departures from its shipped form that play survives: one line, so that a
+// changed file is noticed.
+void traceIgnored(const std::string& dataName, const json& data) {
+  const AnimalRules* rules = AnimalRules::ofData(dataName);
+  if (!rules) return;
+  const std::vector<ContentProblem> departures = AnimalDataValidator::validate(data, *rules);
+  if (departures.empty()) return;
+  traceLine(std::to_string(departures.size()) + " departure(s) from the shipped form ignored, the first: [" +
+            ruleName(departures.front().rule) + "] " + departures.front().detail);
 }
 
 }  // namespace
@@ -134,8 +156,12 @@ HelpSpotPtr AnimalData::helpSpot(std::string_view type) const {
 }
 
 AnimalDataPtr AnimalData::parse(const std::string& dataName, const json& data) {
-  const std::vector<ContentProblem> problems = problemsOf(dataName, data);
-  if (problems.empty()) return build(dataName, data);
+  const std::vector<ContentProblem> problems =
+      AnimalDataValidator::playProblems(data, dataName, requiredScenarios(dataName));
+  if (problems.empty()) {
+    traceIgnored(dataName, data);
+    return read(dataName, data);
+  }
   for (const ContentProblem& problem : problems) traceLine(std::string("[") + ruleName(problem.rule) + "] " + problem.detail);
   return nullptr;
 }

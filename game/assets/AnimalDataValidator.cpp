@@ -181,6 +181,28 @@ struct Rect {
 
 // ---- the shared rules ---------------------------------------------------------------------------
 
+// Scenarios whose first steps jump from one to the next until they come back, showing no clip.
+void checkJumpCycles(Checker& check, const ScenarioIndex& index) {
+  for (const auto& [name, scenario] : index.entries()) {
+    std::set<std::string> chain;
+    const json* at = scenario;
+    std::string atName = name;
+    while (at && !stepsOf(at).empty() && textAt(stepsOf(at)[0], "type") == "scenario") {
+      if (!chain.insert(atName).second) {
+        check.add(ContentRule::JumpCycle, "scenario " + inQuotes(name) + " jumps in a circle without a clip");
+        break;
+      }
+      atName = textAt(stepsOf(at)[0], "scenarioName");
+      at = index.find(atName);
+    }
+  }
+}
+
+void checkRequiredScenarios(Checker& check, const ScenarioIndex& index, const std::vector<std::string>& names) {
+  for (const std::string& required : names)
+    if (!index.find(required)) check.add(ContentRule::MissingScenario, "no scenario " + inQuotes(required));
+}
+
 void checkTopLevel(Checker& check, const json& data) {
   static const std::vector<std::pair<const char*, bool>> topLevel = {{"locationSounds", false}, {"voiceSounds", false},
                                                                      {"animationNames", false}, {"touchObjects", true},
@@ -514,21 +536,44 @@ std::vector<ContentProblem> AnimalDataValidator::validateScenarios(const json& d
         check.add(ContentRule::StepForm, where() + " (" + type + ") is not the last step");
     }
   }
-  for (const auto& [name, scenario] : index.entries()) {
-    std::set<std::string> chain;
-    const json* at = scenario;
-    std::string atName = name;
-    while (at && !stepsOf(at).empty() && textAt(stepsOf(at)[0], "type") == "scenario") {
-      if (!chain.insert(atName).second) {
-        check.add(ContentRule::JumpCycle, "scenario " + inQuotes(name) + " jumps in a circle without a clip");
-        break;
+  checkJumpCycles(check, index);
+  checkRequiredScenarios(check, index, requiredNames);
+  return check.take();
+}
+
+std::vector<ContentProblem> AnimalDataValidator::playProblems(const json& data, const std::string& dataName,
+                                                              const std::vector<std::string>& requiredScenarios) {
+  Checker check(dataName);
+  if (!data.is_object()) {
+    check.add(ContentRule::TopLevel, "is not an object");
+    return check.take();
+  }
+  for (const json& zone : arrayAt(data, "touchObjects")) {
+    const std::optional<Rect> r = zone.is_object() ? zoneRect(zone) : std::nullopt;
+    if (!r)
+      check.add(ContentRule::ZoneForm, "zone " + zone.dump() + " has a coordinate that is no whole number");
+    else if (r->width <= 0 || r->height <= 0)
+      check.add(ContentRule::ZoneForm, "zone " + zone.dump() + " has no area");
+  }
+  for (const json& spot : arrayAt(data, "helpObjects"))
+    if (!spot.is_object() || !numberAt(spot, "x") || !numberAt(spot, "y"))
+      check.add(ContentRule::SpotForm, "spot " + spot.dump() + " has a centre that is no whole number");
+  const json& names = objectAt(data, "animationNames");
+  const ScenarioIndex index(data);
+  for (const json& scenario : arrayAt(data, "scenarios")) {
+    for (const json& step : arrayAt(scenario, "steps")) {
+      const std::string& where = textAt(scenario, "name");
+      if (textAt(step, "type") == "scenario") {
+        const std::string& target = textAt(step, "scenarioName");
+        if (!index.find(target))
+          check.add(ContentRule::MissingScenario, "scenario " + inQuotes(where) + " jumps to missing " + inQuotes(target));
+      } else if (const std::string& key = textAt(step, "animationName"); !key.empty() && !names.contains(key)) {
+        check.add(ContentRule::StepKey, "scenario " + inQuotes(where) + " key " + inQuotes(key) + " is not in animationNames");
       }
-      atName = textAt(stepsOf(at)[0], "scenarioName");
-      at = index.find(atName);
     }
   }
-  for (const std::string& required : requiredNames)
-    if (!index.find(required)) check.add(ContentRule::MissingScenario, "no scenario " + inQuotes(required));
+  checkJumpCycles(check, index);
+  checkRequiredScenarios(check, index, requiredScenarios);
   return check.take();
 }
 

@@ -109,7 +109,7 @@ void AnimalLocation::callReady() {
 }
 
 ScenarioAnimationPtr AnimalLocation::makeSceneAnimation(ScenarioAnimation::Callback onStepStart) {
-  auto player = std::make_shared<ScenarioAnimation>(m_params.animationDataName);
+  auto player = std::make_shared<ScenarioAnimation>(m_data);
   player->setBundle(m_animationBundle);
   if (onStepStart) player->setOnCurrentAnimationChanged(whileStanding(std::move(onStepStart)));
   return player;

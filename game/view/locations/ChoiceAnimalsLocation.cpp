@@ -16,14 +16,8 @@ ChoiceAnimalsLocation::ChoiceAnimalsLocation(ChoiceLocationParams params)
     : m_params(std::move(params)),
       m_completedActions(m_params.completedActions),
       m_uncompletedActions(m_params.uncompletedLocations) {
-  const auto& store = GameGlobs::assets();
-  const auto data = store ? store->getObject(m_params.animationDataName) : nullptr;
-  if (data) {
-    const nlohmann::json* helpObjects = Utils::getArrayPropertyFromObject(*data, "helpObjects");
-    m_helpObjectsParams = helpSpotsFrom(helpObjects ? *helpObjects : nlohmann::json(), m_params.animationDataName);
-  } else {
-    engine::trace("[ ChoiceAnimalsLocation ] : no data object \"" + m_params.animationDataName + "\"; no hints");
-  }
+  m_data = AnimalData::of(m_params.animationDataName);  // traced when missing: no animals, no hints
+  if (m_data) m_helpObjectsParams = m_data->helpObjects;
 
   if (m_completedActions.empty())
     onLoadedBundle();
@@ -54,7 +48,7 @@ void ChoiceAnimalsLocation::onLoadedBundle() {
 
 void ChoiceAnimalsLocation::addAnimalsAnimations() {
   for (const std::string& name : m_completedActions) {
-    auto animation = std::make_shared<ScenarioAnimation>(m_params.animationDataName);
+    auto animation = std::make_shared<ScenarioAnimation>(m_data);
     animation->setBundle(m_animationBundle);
     animation->playScenario(name);
     addChild(animation);  // above the previous ones

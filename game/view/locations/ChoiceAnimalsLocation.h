@@ -60,7 +60,8 @@ class ChoiceAnimalsLocation : public engine::Container {
   ChoiceLocationParams m_params;
   std::vector<std::string> m_completedActions;
   std::vector<std::string> m_uncompletedActions;
-  std::vector<HelpSpotPtr> m_helpObjectsParams;
+  AnimalDataPtr m_data;
+  std::vector<HelpSpotPtr> m_helpObjectsParams;  // the record's own spots
   std::vector<ScenarioAnimationPtr> m_animalsAnimations;
   engine::AnimationBundlePtr m_animationBundle;
   HelpParticlesPtr m_helpParticles;

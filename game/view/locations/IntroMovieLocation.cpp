@@ -24,7 +24,7 @@ void IntroMovieLocation::onLoadedBundle(engine::AnimationBundlePtr bundle) {
 }
 
 void IntroMovieLocation::addAnimalsAnimations() {
-  m_movieAnimation = std::make_shared<ScenarioAnimation>(m_params.animationDataName);
+  m_movieAnimation = std::make_shared<ScenarioAnimation>(AnimalData::of(m_params.animationDataName));
   m_movieAnimation->setBundle(m_animationBundle);
   m_movieAnimation->setOnCurrentAnimationCompleted(
       [this](const std::string& key) { onFinishedGameHandler(key); });

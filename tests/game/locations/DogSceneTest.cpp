@@ -324,9 +324,7 @@ class DogWithBrokenFlowers : public DogScene {
   void underZones() {
     screen = std::make_unique<touchtest::TouchStage>(1920, 1080);
     screen->stage->addChild(location);
-    Value params = Value::object();
-    params.set("animationDataName", "dogFaultData");
-    layer = std::make_shared<GameTouchLayer>(params);
+    layer = std::make_shared<GameTouchLayer>(AnimalData::of("dogFaultData").get());
     screen->stage->addChild(layer);
     layer->addEventListeners([this](const Value& report) { location->onTouched(report.get("type").asString()); });
   }

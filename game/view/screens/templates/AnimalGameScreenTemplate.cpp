@@ -71,9 +71,7 @@ void AnimalGameScreenTemplate::addLocation(Elements& e, std::function<void()> on
   e.animalAnimation = m_makeLocation(std::move(params));
   addChild(e.animalAnimation);
 
-  Value layerParams = Value::object();
-  layerParams.set("animationDataName", m_row.names.dataName);
-  e.touchLayer = std::make_shared<GameTouchLayer>(layerParams);
+  e.touchLayer = std::make_shared<GameTouchLayer>(e.data.get());
   addChild(e.touchLayer);
 }
 
