@@ -45,13 +45,12 @@ AnimalLocation::AnimalLocation(LocationParams params)
       m_progress(m_params.scene.necessaryActions),
       m_helpTimer([this] { showHelpActions(); }, [this] { removeHelpActions(); }) {}
 
-AnimalLocation::~AnimalLocation() {
-  // Pending timeouts check our liveness token; the players take their clips off the clock.
-  if (m_animationBundle) m_animationBundle->dispose();
-}
+// Pending timeouts check our liveness token; the players take their clips off the clock, and
+// the bundle goes after them (BundleScene).
+AnimalLocation::~AnimalLocation() = default;
 
 void AnimalLocation::start() {
-  if (m_isStarted || m_isRemoved) return;
+  if (m_isStarted || isRemoved()) return;
   m_isStarted = true;
   if (!m_data) {
     traceLine("no usable data object \"" + m_params.animationDataName + "\"; the scene stays empty");
@@ -74,19 +73,19 @@ void AnimalLocation::loadAnimationBundle(const std::string& bundlePath) {
 }
 
 void AnimalLocation::onBundleLoaded(engine::AnimationBundlePtr bundle) {
-  if (m_isRemoved) {
+  if (isRemoved()) {
     traceLine("the bundle \"" + m_params.bundlePath + "\" came after the teardown; released");
     if (bundle) bundle->dispose();  // ours alone: nobody else will
     return;
   }
-  m_animationBundle = std::move(bundle);
+  keepAnimationBundle(std::move(bundle));
   onLoadedBundle();
   // A host hook tore the scene down while it was being built: take down what came after.
-  if (m_isRemoved) removeAll();
+  if (isRemoved()) removeAll();
 }
 
 void AnimalLocation::onBundleFailed() {
-  if (m_isRemoved) return;
+  if (isRemoved()) return;
   traceLine("the bundle \"" + m_params.bundlePath + "\" did not load; the scene stays empty");
   callReady();
 }
@@ -103,14 +102,14 @@ void AnimalLocation::reportAbilityToWalkEnabled() {
 }
 
 void AnimalLocation::callReady() {
-  if (m_isReadyCalled || m_isRemoved) return;
+  if (m_isReadyCalled || isRemoved()) return;
   m_isReadyCalled = true;
   if (m_params.callback) m_params.callback();
 }
 
 ScenarioAnimationPtr AnimalLocation::makeSceneAnimation(ScenarioAnimation::Callback onStepStart) {
   auto player = std::make_shared<ScenarioAnimation>(m_data);
-  player->setBundle(m_animationBundle);
+  player->setBundle(animationBundle());
   if (onStepStart) player->setOnCurrentAnimationChanged(whileStanding(std::move(onStepStart)));
   return player;
 }
@@ -122,7 +121,7 @@ ScenarioAnimationPtr AnimalLocation::makeSceneAnimation() {
 void AnimalLocation::addAnimalAnimation() {
   m_animalAnimation = makeSceneAnimation([this](const std::string& key) { onCurrentAnimationChangedHandler(key); });
   play(GameConst::SLEEP);  // starts at once: the first step start is handled before the object shows
-  if (m_isRemoved || !m_animalAnimation) return;
+  if (isRemoved() || !m_animalAnimation) return;
   addChild(m_animalAnimation);
 }
 
@@ -170,7 +169,7 @@ void AnimalLocation::play(const std::string& scenarioName) {
 }
 
 void AnimalLocation::onTouched(const std::string& tapped) {
-  if (m_isRemoved) return;
+  if (isRemoved()) return;
   const std::optional<std::string> type = zoneTypeOf(tapped);
   if (!type) return;
   if (*type == GameConst::FUN && m_funAnimation && m_funAnimation->currentScenarioName() == GameConst::FUN_DEFAULT)
@@ -189,7 +188,7 @@ std::optional<std::string> AnimalLocation::zoneTypeOf(const std::string& type) c
 }
 
 void AnimalLocation::onStateTouched(const std::string& type) {
-  if (m_isRemoved) return;
+  if (isRemoved()) return;
   if (m_isSleepingState) {
     animalSleepingStatesHandler(type);
   } else {
@@ -256,7 +255,7 @@ void AnimalLocation::onCurrentAnimationChangedHandler(const std::string& name) {
   checkIfAbilityToWalkEnabled();
   if (m_onCurrentAnimationChanged) {
     m_onCurrentAnimationChanged(name);
-    if (m_isRemoved) return;
+    if (isRemoved()) return;
   }
   if (m_state == GameConst::ABILITY_TO_WALK) {
     allowWalk();
@@ -337,7 +336,7 @@ void AnimalLocation::showHelpActions() {
 
 void AnimalLocation::showHelpFor(const std::string& action) {
   const HelpSpotPtr spot = getHelpObjectParams(action);
-  if (m_isRemoved) return;
+  if (isRemoved()) return;
   if (m_helpParticles) m_helpParticles->showByTween(spot);
   m_helpTimer.scheduleRemoval(HELP_REMOVE_TIMEOUT);
 }
@@ -345,7 +344,7 @@ void AnimalLocation::showHelpFor(const std::string& action) {
 HelpSpotPtr AnimalLocation::getHelpObjectParams(const std::string& name) {
   if (m_onShowHelpActions) {
     m_onShowHelpActions(name);  // also with none: the screen decides what a silent hint means
-    if (m_isRemoved) return nullptr;
+    if (isRemoved()) return nullptr;
   }
   const std::string type = helpSpotType(name);
   return type.empty() ? nullptr : secondShownHelpSpot(type);
@@ -374,29 +373,15 @@ void AnimalLocation::removeHelpActions() {
 
 // ---- teardown
 
-// Idempotent; a later call takes down what a scene built after the first one.
 void AnimalLocation::removeAll() {
-  if (!m_isRemoved) {
-    m_isRemoved = true;
+  if (markRemoved()) {
     // A hook of ours may be on the stack and the screen may let go of us now: free us at the frame's end.
     engine::DisposalQueue::keep(weak_from_this().lock());
   }
   m_params.onAbilityToWalkEnabled = nullptr;  // the host hears nothing after the teardown
   TimeProcessor::dropAllFreezableTimeouts(this, &AnimalLocation::onAbilityToWalkRepeated);
   m_helpTimer.dropAll();
-  Utils::releaseDisplayObject(m_funAnimation);
-  Utils::releaseDisplayObject(m_animalAnimation);
-  Utils::releaseDisplayObject(m_helpParticles);
-  if (m_animationBundle) {
-    m_animationBundle->dispose();
-    m_animationBundle.reset();
-  }
-}
-
-void AnimalLocation::dispose() {
-  if (isDisposed()) return;
-  removeAll();
-  Container::dispose();
+  releasePartsAndBundle(m_funAnimation, m_animalAnimation, m_helpParticles);
 }
 
 }  // namespace game

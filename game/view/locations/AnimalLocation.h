@@ -34,10 +34,10 @@
 #include <vector>
 
 #include "engine/anim/AnimationBundle.h"
-#include "engine/display/Container.h"
 #include "engine/display/Image.h"
 #include "game/assets/AnimalData.h"
 #include "game/view/gameComponents/HelpParticles.h"
+#include "game/view/locations/BundleScene.h"
 #include "game/view/locations/HelpTimer.h"
 #include "game/view/locations/LocationParams.h"
 #include "game/view/locations/ScenarioAnimation.h"
@@ -45,7 +45,7 @@
 
 namespace game {
 
-class AnimalLocation : public engine::Container {
+class AnimalLocation : public BundleScene {
  public:
   static constexpr std::uint32_t ABILITY_TO_WALK_TIMEOUT = 5000;
   static constexpr std::uint32_t HELP_TIMEOUT_ASLEEP = 6000;
@@ -68,8 +68,8 @@ class AnimalLocation : public engine::Container {
 
   bool isWon() const { return m_isWon; }
   bool isNecessaryAction(const std::string& type) const { return m_progress.isNecessary(type); }
-  virtual void removeAll();
-  void dispose() override;
+  // Idempotent; a later call takes down what a scene built after the first one.
+  void removeAll() override;
 
   // Read-outs for the screen and tests.
   const std::string& state() const { return m_state; }
@@ -128,7 +128,7 @@ class AnimalLocation : public engine::Container {
   template <class Handler>
   ScenarioAnimation::Callback whileStanding(Handler handler) {
     return [this, handler = std::move(handler), alive = lifeToken()](const std::string& key) {
-      if (!alive.expired() && !m_isRemoved) handler(key);
+      if (!alive.expired() && !isRemoved()) handler(key);
     };
   }
   // When the animal's clip of step `key` next ends, `then` runs (in place of any other hook on
@@ -140,8 +140,6 @@ class AnimalLocation : public engine::Container {
   void callReady();
   // Tells the host, once, that the animal may walk now (the parameters' onAbilityToWalkEnabled).
   void reportAbilityToWalkEnabled();
-  // True from removeAll on; a hook of the host may have torn the scene down.
-  bool isRemoved() const { return m_isRemoved; }
   const LocationParams& params() const { return m_params; }
   // The scene's data record; nullptr when the data object is missing or unusable.
   const AnimalData* data() const { return m_data.get(); }
@@ -183,12 +181,10 @@ class AnimalLocation : public engine::Container {
   std::function<void(const std::string&)> m_onShowHelpActions;
   ScenarioAnimationPtr m_animalAnimation;
   ScenarioAnimationPtr m_funAnimation;
-  engine::AnimationBundlePtr m_animationBundle;
   bool m_isWon = false;
   bool m_isStarted = false;
   bool m_isReadyCalled = false;
   bool m_isFinished = false;
-  bool m_isRemoved = false;
 };
 
 using AnimalLocationPtr = std::shared_ptr<AnimalLocation>;
