@@ -7,8 +7,9 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Trace.h"
 #include "game/GameGlobs.h"
-#include "game/assets/AnimalDataValidator.h"
-#include "game/assets/AnimalRules.h"
+#include "game/assets/AnimalDataCheck.h"
+#include "game/assets/DataFields.h"
+#include "game/configs/AnimalTable.h"
 #include "game/assets/DataNumber.h"
 
 namespace game {
@@ -37,28 +38,14 @@ bool isSameObject(const std::weak_ptr<nlohmann::json>& held, const std::shared_p
 
 // Readers of an object that play can use: a value of another form than the key's counts as
 // absent, and absent keys give their defaults.
-std::string textAt(const json& entry, const char* key) {
-  auto it = entry.find(key);
-  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-int numberAt(const json& entry, const char* key) {
-  auto it = entry.find(key);
-  return it != entry.end() ? wholeNumber(*it).value_or(0) : 0;
-}
+int numberOr0(const json& entry, const char* key) { return datafields::numberAt(entry, key).value_or(0); }
 bool flagAt(const json& entry, const char* key) {
-  auto it = entry.find(key);
-  return it != entry.end() && it->is_boolean() && it->get<bool>();
-}
-const json& listAt(const json& entry, const char* key) {
-  static const json none = json::array();
-  auto it = entry.find(key);
-  return it != entry.end() && it->is_array() ? *it : none;
+  const json* value = datafields::memberOf(entry, key);
+  return value && value->is_boolean() && value->get<bool>();
 }
 AnimalData::SoundMap namesAt(const json& data, const char* key) {
   AnimalData::SoundMap map;
-  auto it = data.find(key);
-  if (it == data.end() || !it->is_object()) return map;
-  for (const auto& [name, value] : it->items())
+  for (const auto& [name, value] : datafields::objectAt(data, key).items())
     if (value.is_string()) map.emplace(name, value.get<std::string>());
   return map;
 }
@@ -79,35 +66,35 @@ AnimalDataPtr AnimalData::read(const std::string& dataName, const json& data) {
   record->locationSounds = namesAt(data, "locationSounds");
   record->voiceSounds = namesAt(data, "voiceSounds");
   record->animationNames = namesAt(data, "animationNames");
-  for (const json& entry : listAt(data, "touchObjects")) {
+  for (const json& entry : datafields::arrayAt(data, "touchObjects")) {
     TouchZone& zone = record->touchObjects.emplace_back();
-    zone.type = textAt(entry, "type");
-    zone.name = textAt(entry, "name");
-    zone.animationName = textAt(entry, "animationName");
-    zone.x = numberAt(entry, "x");
-    zone.y = numberAt(entry, "y");
-    zone.width = numberAt(entry, "width");
-    zone.height = numberAt(entry, "height");
+    zone.type = datafields::textAt(entry, "type");
+    zone.name = datafields::textAt(entry, "name");
+    zone.animationName = datafields::textAt(entry, "animationName");
+    zone.x = numberOr0(entry, "x");
+    zone.y = numberOr0(entry, "y");
+    zone.width = numberOr0(entry, "width");
+    zone.height = numberOr0(entry, "height");
   }
-  for (const json& entry : listAt(data, "helpObjects")) {
+  for (const json& entry : datafields::arrayAt(data, "helpObjects")) {
     auto spot = std::make_shared<HelpSpot>();
-    spot->type = textAt(entry, "type");
-    spot->x = numberAt(entry, "x");
-    spot->y = numberAt(entry, "y");
-    if (const int size = numberAt(entry, "size"); size > 0) spot->size = size;  // else the sparkle's own
-    spot->showTimeout = std::max(0, numberAt(entry, "showTimeout"));
+    spot->type = datafields::textAt(entry, "type");
+    spot->x = numberOr0(entry, "x");
+    spot->y = numberOr0(entry, "y");
+    if (const int size = numberOr0(entry, "size"); size > 0) spot->size = size;  // else the sparkle's own
+    spot->showTimeout = std::max(0, numberOr0(entry, "showTimeout"));
     spot->isSecondShow = flagAt(entry, "isSecondShow");
     record->helpObjects.push_back(std::move(spot));
   }
-  for (const json& entry : listAt(data, "scenarios")) {
+  for (const json& entry : datafields::arrayAt(data, "scenarios")) {
     ScenarioRecord& scenario = record->scenarios.emplace_back();
-    scenario.name = textAt(entry, "name");
-    for (const json& stepEntry : listAt(entry, "steps")) {
+    scenario.name = datafields::textAt(entry, "name");
+    for (const json& stepEntry : datafields::arrayAt(entry, "steps")) {
       ScenarioStep& step = scenario.steps.emplace_back();
-      step.type = stepKind(textAt(stepEntry, "type"));
-      step.animationName = textAt(stepEntry, "animationName");
-      step.scenarioName = textAt(stepEntry, "scenarioName");
-      step.frame = numberAt(stepEntry, "frame");
+      step.type = stepKind(datafields::textAt(stepEntry, "type"));
+      step.animationName = datafields::textAt(stepEntry, "animationName");
+      step.scenarioName = datafields::textAt(stepEntry, "scenarioName");
+      step.frame = numberOr0(stepEntry, "frame");
       step.playAndStop = flagAt(stepEntry, "playAndStop");
     }
   }
@@ -116,24 +103,13 @@ AnimalDataPtr AnimalData::read(const std::string& dataName, const json& data) {
 
 namespace {
 
-// What the scenes on an animal's data ask for; nothing for other objects.
+// What the scenes on an animal's data ask for (its row's scene); nothing for other objects.
 std::vector<std::string> requiredScenarios(const std::string& dataName) {
-  const AnimalRules* rules = AnimalRules::ofData(dataName);
-  if (!rules) return {};
-  std::vector<std::string> names = rules->animalScenarios;
-  names.insert(names.end(), rules->otherScenarios.begin(), rules->otherScenarios.end());
+  const AnimalRow* row = AnimalTable::byDataName(dataName);
+  if (!row) return {};
+  std::vector<std::string> names = row->scene.animalScenarios;
+  names.insert(names.end(), row->scene.otherScenarios.begin(), row->scene.otherScenarios.end());
   return names;
-}
-
-// An animal file's departures from its shipped form that play survives: one line, so that a
-// changed file is noticed.
-void traceIgnored(const std::string& dataName, const json& data) {
-  const AnimalRules* rules = AnimalRules::ofData(dataName);
-  if (!rules) return;
-  const std::vector<ContentProblem> departures = AnimalDataValidator::validate(data, *rules);
-  if (departures.empty()) return;
-  traceLine(std::to_string(departures.size()) + " departure(s) from the shipped form ignored, the first: [" +
-            ruleName(departures.front().rule) + "] " + departures.front().detail);
 }
 
 }  // namespace
@@ -157,11 +133,8 @@ HelpSpotPtr AnimalData::helpSpot(std::string_view type) const {
 
 AnimalDataPtr AnimalData::parse(const std::string& dataName, const json& data) {
   const std::vector<ContentProblem> problems =
-      AnimalDataValidator::playProblems(data, dataName, requiredScenarios(dataName));
-  if (problems.empty()) {
-    traceIgnored(dataName, data);
-    return read(dataName, data);
-  }
+      AnimalDataCheck::playProblems(data, dataName, requiredScenarios(dataName));
+  if (problems.empty()) return read(dataName, data);
   for (const ContentProblem& problem : problems) traceLine(std::string("[") + ruleName(problem.rule) + "] " + problem.detail);
   return nullptr;
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The typed record of one animal data file ("catData.json"): the sound maps, the clip names,
 // the touch zones, the hint spots and the scenarios. It is parsed once per loaded data object.
-// Only what breaks play refuses a file (AnimalDataValidator::playProblems: a scenario the scene
-// needs missing, a jump cycle, an unmapped step key, a coordinate that is no number, a zone of
-// no area), traced a line a problem, so a scene never runs on a file it cannot play. Anything
-// else the content tests hold the shipped files to (extra keys, numbers written as numbers,
-// unused entries) is read as it comes and noted in one trace line.
+// Only what breaks play refuses a file (AnimalDataCheck: a scenario the scene needs missing, a
+// jump cycle, an unmapped step key, a coordinate that is no number, a zone of no area), traced
+// a line a problem, so a scene never runs on a file it cannot play. Anything else that the
+// content tests hold the shipped files to (extra keys, numbers written as numbers, unused
+// entries) is read as it stands, without a word.
 //
 // Readers take fields; nothing is looked up by key with a silent default. The hint spots are
 // shared entries: a location that marks a spot for a second show marks the loaded entry.
@@ -67,7 +67,7 @@ class AnimalData {
   // that name (a replaced store) is parsed anew.
   static std::shared_ptr<AnimalData> of(const std::string& dataName);
   // Parses a data object; one of the fourteen animals' files ("catData") must hold every
-  // scenario that animal's scenes ask for (AnimalRules). nullptr when play would break, with
+  // scenario that animal's scenes ask for (its row's scene). nullptr when play would break, with
   // every such problem traced on a line of its own.
   static std::shared_ptr<AnimalData> parse(const std::string& dataName, const nlohmann::json& json);
   // The record of a data object as it stands, with no check (what parse hands out once play

@@ -24,10 +24,10 @@ const StepTrigger ABILITY_STEP{GameConst::ABILITY_TO_WALK, GameConst::ABILITY_TO
 const StepTrigger WALK_STEP_SPEAKS_WALKING{GameConst::WALK, GameConst::WALKING};
 constexpr bool ONCE_A_SHOW = true;
 // Step keys of single animals that their rows name.
-constexpr const char* PECKER_WALK_START = "walkStart";          // the first step of the pecker's walk
+constexpr const char* PECKER_WALK_START = "walkStart";               // the first step of the pecker's walk
 constexpr const char* START_ABILITY_TO_WALK = "startAbilityToWalk";  // the rabbit's first line about walking
-constexpr const char* IDLE_TAP_2 = "idleTap2";                  // the spider's step of the butterfly's visit
-constexpr const char* SECOND_IDLE_TAP = "secondIdleTap";        // the second and third fish's taps
+constexpr const char* IDLE_TAP_2 = "idleTap2";                       // the spider's step of the butterfly's visit
+constexpr const char* SECOND_IDLE_TAP = "secondIdleTap";             // the second and third fish's taps
 constexpr const char* THIRD_IDLE_TAP = "thirdIdleTap";
 constexpr const char* IDLE_SECOND_TAP = "idleSecondTap";  // the ladybug's second tap
 constexpr const char* FOURTH_EATING = "fourthEating";     // the spider's fourth cloud
@@ -58,7 +58,7 @@ SceneRow::ExtendedZones randomFood(std::vector<std::string> foods, std::string o
 }
 SceneRow scene(std::vector<std::string> necessaryActions, bool hasFunObject,
                SceneRow::ExtendedZones extendedZones = NO_EXTENDED_ZONES, bool abilityClipPlaysOnce = false) {
-  return {std::move(necessaryActions), hasFunObject, std::move(extendedZones), abilityClipPlaysOnce};
+  return {std::move(necessaryActions), hasFunObject, std::move(extendedZones), abilityClipPlaysOnce, {}, {}};
 }
 
 AnimalRow row(std::string name, int progressRank, BackdropLayout backdrop, std::uint32_t greetingDelayMs,
@@ -76,53 +76,97 @@ AnimalRow row(std::string name, int progressRank, BackdropLayout backdrop, std::
 std::vector<AnimalRow> buildRows() {
   const BackdropLayout centred{};
   std::vector<AnimalRow> rows;
-  rows.push_back(row("sheep", 7, centred, 1000, {ABILITY_STEP},
-                     {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}));
+  rows.push_back(
+      row("sheep", 7, centred, 1000, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}));
   rows.back().scene = scene(BASE_ACTIONS, FUN_OBJECT, randomFood({FOOD, SECOND_FOOD}, SECOND_FOOD));
+  rows.back().scene.animalScenarios = {"sleep",  "sleepTap",     "foodTap", "secondFoodTap", "careTap", "wakeUp",
+                                       "eating", "secondEating", "care",    "abilityToWalk", "walk"};
+  rows.back().scene.otherScenarios = {"funDefault", "funPlay"};
   rows.push_back(row("cat", 0, centred, 3500, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)}));
   rows.back().scene = scene(BASE_ACTIONS, FUN_OBJECT, PLAIN_TYPE, ABILITY_CLIP_ONCE);
-  rows.push_back(row("dog", 3, centred, 3000, {ABILITY_STEP},
-                     {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}));
+  rows.back().scene.animalScenarios = {"sleep",  "sleepTap",     "foodTap", "secondFoodTap", "careTap", "wakeUp",
+                                       "eating", "secondEating", "care",    "abilityToWalk", "walk"};
+  rows.back().scene.otherScenarios = {"funDefault", "funPlay"};
+  rows.push_back(
+      row("dog", 3, centred, 3000, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}));
   rows.back().scene = scene({WAKE_UP, EATING, SECOND_EATING}, NO_FUN_OBJECT, PLAIN_TYPE, ABILITY_CLIP_ONCE);
+  rows.back().scene.animalScenarios = {"sleep",         "sleepTap",       "foodTap",       "secondFoodTap",
+                                       "wakeUp",        "idleTap",        "eating",        "secondEating",
+                                       "abilityToWalk", "idleTapWithCat", "eatingWithCat", "secondEatingWithCat",
+                                       "walk"};
   rows.push_back(row("hamster", 9, {Kind::CentredAt, 1241, 222}, 2000, {ABILITY_STEP},
                      {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)}));
   rows.back().scene = scene({WAKE_UP, EATING, SECOND_EATING, CARE, PLAY, THIRD_EATING}, FUN_OBJECT,
-                             randomFood({FOOD, SECOND_FOOD, THIRD_FOOD}));
+                            randomFood({FOOD, SECOND_FOOD, THIRD_FOOD}));
+  rows.back().scene.animalScenarios = {"sleep",       "sleepTap", "foodTap", "secondFoodTap", "thirdFoodTap",
+                                       "careTap",     "playTap",  "wakeUp",  "eating",        "secondEating",
+                                       "thirdEating", "care",     "play",    "walk"};
+  rows.back().scene.otherScenarios = {"funDefault",    "funPlay",       "funCarrotDefault",
+                                      "funCarrotPlay", "abilityToWalk", "abilityToWalkStop"};
   rows.back().voiceAliases = {{SECOND_EATING, EATING}, {THIRD_EATING, EATING}};
   rows.push_back(row("pecker", 6, centred, 800, {{PECKER_WALK_START, GameConst::WALKING}},
                      {schedule(GameConst::WALKING, TimedVoice::Walking, 800)}));
-  rows.back().scene = scene({WAKE_UP, EATING, SECOND_EATING, THIRD_EATING}, NO_FUN_OBJECT, randomFood({FOOD, SECOND_FOOD, THIRD_FOOD}));
-  rows.push_back(row("mouse", 11, {Kind::CentredAt, 943, 335}, 2000, {ABILITY_STEP}, {play(GameConst::ABILITY_TO_WALK)}));
+  rows.back().scene =
+      scene({WAKE_UP, EATING, SECOND_EATING, THIRD_EATING}, NO_FUN_OBJECT, randomFood({FOOD, SECOND_FOOD, THIRD_FOOD}));
+  rows.back().scene.animalScenarios = {"sleep",        "sleepTap",      "foodTap", "secondFoodTap",
+                                       "thirdFoodTap", "wakeUp",        "eating",  "secondEating",
+                                       "thirdEating",  "abilityToWalk", "walk"};
+  rows.push_back(
+      row("mouse", 11, {Kind::CentredAt, 943, 335}, 2000, {ABILITY_STEP}, {play(GameConst::ABILITY_TO_WALK)}));
   rows.back().scene = scene({WAKE_UP, EATING, SECOND_EATING}, FUN_OBJECT, randomFood({FOOD, SECOND_FOOD}));
+  rows.back().scene.animalScenarios = {"sleep",   "sleepTap", "foodTap",      "secondFoodTap", "wakeUp",
+                                       "idleTap", "eating",   "secondEating", "walk"};
+  rows.back().scene.otherScenarios = {"funDefault", "funPlay", "abilityToWalk", "abilityToWalkStop"};
   rows.push_back(row("pigCow", 10, centred, 2000, {ABILITY_STEP}, {play(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}));
   rows.back().scene = scene({WAKE_UP, EATING, SECOND_EATING}, FUN_OBJECT, PLAIN_TYPE);
-  rows.push_back(row("rabbit", 13, centred, 3000,
-                     {{START_ABILITY_TO_WALK, START_ABILITY_TO_WALK},
-                      ABILITY_STEP,
-                      WALK_STEP_SPEAKS_WALKING},
-                     {play(START_ABILITY_TO_WALK),
-                      schedule(GameConst::ABILITY_TO_WALK, TimedVoice::AbilityToWalk, 1500),
-                      schedule(GameConst::WALKING, TimedVoice::Walking, 4500)}));
+  rows.back().scene.animalScenarios = {"sleep",         "sleepTap",     "sleepTapPig",   "foodTap",
+                                       "secondFoodTap", "wakeUp",       "idleTap",       "idleTapPig",
+                                       "eating",        "secondEating", "abilityToWalk", "walk"};
+  rows.back().scene.otherScenarios = {"funDefault", "funPlay"};
+  rows.push_back(
+      row("rabbit", 13, centred, 3000,
+          {{START_ABILITY_TO_WALK, START_ABILITY_TO_WALK}, ABILITY_STEP, WALK_STEP_SPEAKS_WALKING},
+          {play(START_ABILITY_TO_WALK), schedule(GameConst::ABILITY_TO_WALK, TimedVoice::AbilityToWalk, 1500),
+           schedule(GameConst::WALKING, TimedVoice::Walking, 4500)}));
   rows.back().scene = scene({WAKE_UP, EATING}, FUN_OBJECT);
+  rows.back().scene.animalScenarios = {"sleep", "sleepTap", "foodTap", "wakeUp", "idleTap", "eating", "walk"};
+  rows.back().scene.otherScenarios = {"funDefault", "funPlay"};
   rows.back().givesCompliments = false;
   rows.push_back(row("ladybug", 2, {Kind::WakeCrossfade, 960, 540, 216}, 4500, {ABILITY_STEP},
                      {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}));
   rows.back().scene = scene({WAKE_UP, IDLE_TAP, IDLE_SECOND_TAP}, NO_FUN_OBJECT, NO_EXTENDED_ZONES, ABILITY_CLIP_ONCE);
+  rows.back().scene.animalScenarios = {"sleep",         "sleepTap",      "wakeUp", "idleTap",
+                                       "idleSecondTap", "abilityToWalk", "walk"};
   rows.push_back(row("spider", 4, {Kind::SecondScene}, 3500,
                      {{GameConst::WALK, GameConst::WALK}, {IDLE_TAP_2, IDLE_TAP_2}},
                      {schedule(IDLE_TAP_2, TimedVoice::IdleTap2, 2000)}));
   rows.back().scene = scene({WAKE_UP, EATING, SECOND_EATING, THIRD_EATING, FOURTH_EATING}, FUN_OBJECT);
+  rows.back().scene.animalScenarios = {"sleep", "sleepTap", "wakeUp", "idleTap", "idleSecondTap", "walk"};
+  rows.back().scene.otherScenarios = {"funDefault",    "funPlay",        "foodIdle",     "secondFoodIdle",
+                                      "thirdFoodIdle", "fourthFoodIdle", "foodTap",      "secondFoodTap",
+                                      "thirdFoodTap",  "fourthFoodTap",  "eating",       "secondEating",
+                                      "thirdEating",   "fourthEating",   "abilityToWalk"};
   rows.push_back(row("butterfly", 5, centred, 3000, {WALK_STEP_SPEAKS_WALKING},
                      {schedule(GameConst::WALKING, TimedVoice::Walking, 4500)}));
   rows.back().scene = scene({WAKE_UP, EATING}, FUN_OBJECT);
+  rows.back().scene.animalScenarios = {"sleep",  "sleepTap",     "secondFoodTap", "wakeUp", "eatingWithAbility",
+                                       "eating", "secondEating", "walk"};
+  rows.back().scene.otherScenarios = {"funDefault", "funPlay", "funShovelDefault", "funShovelPlay"};
   rows.push_back(row("frog", 1, centred, 3000, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)}));
   rows.back().scene = scene({WAKE_UP, IDLE_TAP, EATING}, FUN_OBJECT);
+  rows.back().scene.animalScenarios = {"sleep", "sleepTap", "wakeUp", "idleTap", "idleTap2", "eating", "walk"};
+  rows.back().scene.otherScenarios = {"funStart", "funTap", "abilityToWalk", "abilityToWalkStop"};
   rows.push_back(row("fish", 12, centred, 800, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)}));
   rows.back().scene = scene({WAKE_UP, EATING, IDLE_TAP, SECOND_IDLE_TAP, THIRD_IDLE_TAP}, FUN_OBJECT);
+  rows.back().scene.animalScenarios = {
+      "sleep",   "sleepTap", "secondSleepTap", "thirdSleepTap",  "foodTap",      "wakeUp",        "eating",
+      "idleTap", "idleTap2", "secondIdleTap",  "secondIdleTap2", "thirdIdleTap", "thirdIdleTap2", "walk"};
+  rows.back().scene.otherScenarios = {"funDefault", "funPlay", "clockFun", "abilityToWalk", "abilityToWalkStop"};
   rows.back().voiceAliases = {{SECOND_IDLE_TAP, IDLE_TAP}, {THIRD_IDLE_TAP, IDLE_TAP}};
   rows.push_back(row("bee", 8, {Kind::WakeCrossfade, 960, 540, 0}, 3000, {WALK_STEP_SPEAKS_WALKING},
                      {schedule(GameConst::WALKING, TimedVoice::Walking, 4000)}));
   rows.back().scene = scene({WAKE_UP}, NO_FUN_OBJECT);
+  rows.back().scene.animalScenarios = {"sleep", "sleepTap", "wakeUp", "idleTap", "walk"};
   return rows;
 }
 
@@ -130,9 +174,12 @@ std::vector<AnimalRow> buildRows() {
 
 const char* voiceKeyOf(TimedVoice voice) {
   switch (voice) {
-    case TimedVoice::Walking: return GameConst::WALKING;
-    case TimedVoice::AbilityToWalk: return GameConst::ABILITY_TO_WALK;
-    case TimedVoice::IdleTap2: return IDLE_TAP_2;
+    case TimedVoice::Walking:
+      return GameConst::WALKING;
+    case TimedVoice::AbilityToWalk:
+      return GameConst::ABILITY_TO_WALK;
+    case TimedVoice::IdleTap2:
+      return IDLE_TAP_2;
   }
   return "";
 }
@@ -170,6 +217,12 @@ const std::vector<AnimalRow>& AnimalTable::rows() {
 const AnimalRow* AnimalTable::byName(std::string_view name) {
   for (const AnimalRow& r : rows())
     if (r.names.name == name) return &r;
+  return nullptr;
+}
+
+const AnimalRow* AnimalTable::byDataName(std::string_view dataName) {
+  for (const AnimalRow& r : rows())
+    if (r.names.dataName == dataName) return &r;
   return nullptr;
 }
 

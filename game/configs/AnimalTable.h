@@ -105,6 +105,7 @@ class AnimalTable {
   static const std::vector<AnimalRow>& rows();
   static const AnimalRow* byName(std::string_view name);
   static const AnimalRow* byModelKey(std::string_view modelKey);
+  static const AnimalRow* byDataName(std::string_view dataName);  // "catData"
   // The animals' names in the order of the default location list.
   static std::vector<std::string> progressOrder();
 };

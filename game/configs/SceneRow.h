@@ -22,6 +22,10 @@ struct SceneRow {
   ExtendedZones extendedZones;
   // The ability-to-walk clip is not requested again once its step has started.
   bool abilityClipPlaysOnce = false;
+  // The scenarios the scene asks of the animal object and of its other objects (fun objects,
+  // visitors, clouds): the animal's data file must hold each, or the scene cannot be played.
+  std::vector<std::string> animalScenarios;
+  std::vector<std::string> otherScenarios;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/assets/AnimalData.h"
 #include "tests/game/GameTestSupport.h"
 #include "tests/game/animation/AnimationTestSupport.h"
+#include "tests/game/content/AnimalDataValidator.h"
 #include "tests/support/TraceCapture.h"
 
 using namespace game;
@@ -248,23 +249,24 @@ INSTANTIATE_TEST_SUITE_P(BadInputs, RefusedData, ::testing::ValuesIn(BAD_INPUTS)
 
 class PlayableData : public ::testing::TestWithParam<BadInput> {};
 
-// An animal's file notes its departures in one line that names the first; other data objects,
-// whose form no animal's rules pin, are read without a word.
-TEST_P(PlayableData, IsReadWithOneTraceLineThatNamesTheRule) {
+// The game reads such a file without a word; the content checks, which keep the shipped files
+// exact, name the rule it departs from.
+TEST_P(PlayableData, IsReadWithoutATraceAndTheContentChecksNameTheRule) {
   const BadInput& odd = GetParam();
   const bool isAnimalFile = std::string(odd.dataName) != "testData";
   json data = isAnimalFile ? shippedFile(odd.dataName) : smallData();
   odd.spoil(data);
   pellowin::testing::TraceCapture traces;
   EXPECT_TRUE(AnimalData::parse(odd.dataName, data));
-  const auto lines = traces.lines();
-  if (!isAnimalFile) {
-    EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
-    return;
-  }
-  ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
-  EXPECT_EQ(lines[0].rfind("[ AnimalData ] : ", 0), 0u) << lines[0];
-  EXPECT_NE(lines[0].find(std::string("[") + odd.rule + "] " + odd.dataName + ": "), std::string::npos) << lines[0];
+  EXPECT_TRUE(traces.lines().empty()) << ::testing::PrintToString(traces.lines());
+
+  const std::vector<ContentProblem> problems =
+      isAnimalFile ? AnimalDataValidator::validate(data, *AnimalRules::ofData(odd.dataName))
+                   : AnimalDataValidator::validateShared(data, odd.dataName);
+  const std::string expected = std::string(odd.dataName) + ": ";
+  EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const ContentProblem& p) {
+    return ruleName(p.rule) == std::string(odd.rule) && p.detail.rfind(expected, 0) == 0;
+  })) << "expected [" << odd.rule << "] " << expected;
 }
 
 // The animal files are written with decimal texts and only the keys and entries their readers

@@ -92,8 +92,8 @@ TEST_F(BrokenData, AMissingScenarioIsTracedAtLoadAndTheChildCanLeave) {
 }
 
 // A file that departs from its shipped form in ways play survives (an extra sound, a number
-// where a text was, a timeline no step plays) gives the scene and its zones as before, with
-// one trace line.
+// where a text was, a timeline no step plays) gives the scene and its zones as before, without
+// a word from the data.
 TEST_F(BrokenData, AFileOffItsShippedFormStillPlays) {
   nlohmann::json& data = *GameGlobs::assets()->getObject("catData");
   data["locationSounds"]["purr"] = "cat_purr";
@@ -103,7 +103,7 @@ TEST_F(BrokenData, AFileOffItsShippedFormStillPlays) {
   pellowin::testing::TraceCapture traces;
 
   ASSERT_NE(open("cat"), nullptr);
-  EXPECT_EQ(traces.count("[ AnimalData ] : "), 1) << ::testing::PrintToString(traces.lines());
+  EXPECT_EQ(traces.count("[ AnimalData ] : "), 0) << ::testing::PrintToString(traces.lines());
   const auto& e = *screen()->shown();
   ASSERT_NE(e.animalAnimation, nullptr);
   ASSERT_NE(e.touchLayer, nullptr);
