@@ -23,6 +23,8 @@ VoiceBranch schedule(std::string type, TimedVoice voice, std::uint32_t delayMs) 
 const StepTrigger ABILITY_STEP{GameConst::ABILITY_TO_WALK, GameConst::ABILITY_TO_WALK};
 const StepTrigger WALK_STEP_SPEAKS_WALKING{GameConst::WALK, GameConst::WALKING};
 constexpr bool ONCE_A_SHOW = true;
+const BackdropLayout CENTRED{};
+
 // Step keys of single animals that their rows name.
 constexpr const char* PECKER_WALK_START = "walkStart";               // the first step of the pecker's walk
 constexpr const char* START_ABILITY_TO_WALK = "startAbilityToWalk";  // the rabbit's first line about walking
@@ -73,101 +75,151 @@ AnimalRow row(std::string name, int progressRank, BackdropLayout backdrop, std::
   return r;
 }
 
-std::vector<AnimalRow> buildRows() {
-  const BackdropLayout centred{};
-  std::vector<AnimalRow> rows;
-  rows.push_back(
-      row("sheep", 7, centred, 1000, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}));
-  rows.back().scene = scene(BASE_ACTIONS, FUN_OBJECT, randomFood({FOOD, SECOND_FOOD}, SECOND_FOOD));
-  rows.back().scene.animalScenarios = {"sleep",  "sleepTap",     "foodTap", "secondFoodTap", "careTap", "wakeUp",
-                                       "eating", "secondEating", "care",    "abilityToWalk", "walk"};
-  rows.back().scene.otherScenarios = {"funDefault", "funPlay"};
-  rows.push_back(row("cat", 0, centred, 3500, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)}));
-  rows.back().scene = scene(BASE_ACTIONS, FUN_OBJECT, PLAIN_TYPE, ABILITY_CLIP_ONCE);
-  rows.back().scene.animalScenarios = {"sleep",  "sleepTap",     "foodTap", "secondFoodTap", "careTap", "wakeUp",
-                                       "eating", "secondEating", "care",    "abilityToWalk", "walk"};
-  rows.back().scene.otherScenarios = {"funDefault", "funPlay"};
-  rows.push_back(
-      row("dog", 3, centred, 3000, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}));
-  rows.back().scene = scene({WAKE_UP, EATING, SECOND_EATING}, NO_FUN_OBJECT, PLAIN_TYPE, ABILITY_CLIP_ONCE);
-  rows.back().scene.animalScenarios = {"sleep",         "sleepTap",       "foodTap",       "secondFoodTap",
-                                       "wakeUp",        "idleTap",        "eating",        "secondEating",
-                                       "abilityToWalk", "idleTapWithCat", "eatingWithCat", "secondEatingWithCat",
-                                       "walk"};
-  rows.push_back(row("hamster", 9, {Kind::CentredAt, 1241, 222}, 2000, {ABILITY_STEP},
-                     {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)}));
-  rows.back().scene = scene({WAKE_UP, EATING, SECOND_EATING, CARE, PLAY, THIRD_EATING}, FUN_OBJECT,
-                            randomFood({FOOD, SECOND_FOOD, THIRD_FOOD}));
-  rows.back().scene.animalScenarios = {"sleep",       "sleepTap", "foodTap", "secondFoodTap", "thirdFoodTap",
-                                       "careTap",     "playTap",  "wakeUp",  "eating",        "secondEating",
-                                       "thirdEating", "care",     "play",    "walk"};
-  rows.back().scene.otherScenarios = {"funDefault",    "funPlay",       "funCarrotDefault",
-                                      "funCarrotPlay", "abilityToWalk", "abilityToWalkStop"};
-  rows.back().voiceAliases = {{SECOND_EATING, EATING}, {THIRD_EATING, EATING}};
-  rows.push_back(row("pecker", 6, centred, 800, {{PECKER_WALK_START, GameConst::WALKING}},
-                     {schedule(GameConst::WALKING, TimedVoice::Walking, 800)}));
-  rows.back().scene =
+AnimalRow sheepRow() {
+  AnimalRow r =
+      row("sheep", 7, CENTRED, 1000, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)});
+  r.scene = scene(BASE_ACTIONS, FUN_OBJECT, randomFood({FOOD, SECOND_FOOD}, SECOND_FOOD));
+  r.scene.animalScenarios = {"sleep",  "sleepTap",     "foodTap", "secondFoodTap", "careTap", "wakeUp",
+                             "eating", "secondEating", "care",    "abilityToWalk", "walk"};
+  r.scene.otherScenarios = {"funDefault", "funPlay"};
+  return r;
+}
+
+AnimalRow catRow() {
+  AnimalRow r = row("cat", 0, CENTRED, 3500, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)});
+  r.scene = scene(BASE_ACTIONS, FUN_OBJECT, PLAIN_TYPE, ABILITY_CLIP_ONCE);
+  r.scene.animalScenarios = {"sleep",  "sleepTap",     "foodTap", "secondFoodTap", "careTap", "wakeUp",
+                             "eating", "secondEating", "care",    "abilityToWalk", "walk"};
+  r.scene.otherScenarios = {"funDefault", "funPlay"};
+  return r;
+}
+
+AnimalRow dogRow() {
+  AnimalRow r =
+      row("dog", 3, CENTRED, 3000, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)});
+  r.scene = scene({WAKE_UP, EATING, SECOND_EATING}, NO_FUN_OBJECT, PLAIN_TYPE, ABILITY_CLIP_ONCE);
+  r.scene.animalScenarios = {"sleep",         "sleepTap",       "foodTap",       "secondFoodTap",
+                             "wakeUp",        "idleTap",        "eating",        "secondEating",
+                             "abilityToWalk", "idleTapWithCat", "eatingWithCat", "secondEatingWithCat",
+                             "walk"};
+  return r;
+}
+
+AnimalRow hamsterRow() {
+  AnimalRow r = row("hamster", 9, {Kind::CentredAt, 1241, 222}, 2000, {ABILITY_STEP},
+                    {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)});
+  r.scene = scene({WAKE_UP, EATING, SECOND_EATING, CARE, PLAY, THIRD_EATING}, FUN_OBJECT,
+                  randomFood({FOOD, SECOND_FOOD, THIRD_FOOD}));
+  r.scene.animalScenarios = {"sleep",       "sleepTap", "foodTap", "secondFoodTap", "thirdFoodTap",
+                             "careTap",     "playTap",  "wakeUp",  "eating",        "secondEating",
+                             "thirdEating", "care",     "play",    "walk"};
+  r.scene.otherScenarios = {"funDefault",    "funPlay",       "funCarrotDefault",
+                            "funCarrotPlay", "abilityToWalk", "abilityToWalkStop"};
+  r.voiceAliases = {{SECOND_EATING, EATING}, {THIRD_EATING, EATING}};
+  return r;
+}
+
+AnimalRow peckerRow() {
+  AnimalRow r = row("pecker", 6, CENTRED, 800, {{PECKER_WALK_START, GameConst::WALKING}},
+                    {schedule(GameConst::WALKING, TimedVoice::Walking, 800)});
+  r.scene =
       scene({WAKE_UP, EATING, SECOND_EATING, THIRD_EATING}, NO_FUN_OBJECT, randomFood({FOOD, SECOND_FOOD, THIRD_FOOD}));
-  rows.back().scene.animalScenarios = {"sleep",        "sleepTap",      "foodTap", "secondFoodTap",
-                                       "thirdFoodTap", "wakeUp",        "eating",  "secondEating",
-                                       "thirdEating",  "abilityToWalk", "walk"};
-  rows.push_back(
-      row("mouse", 11, {Kind::CentredAt, 943, 335}, 2000, {ABILITY_STEP}, {play(GameConst::ABILITY_TO_WALK)}));
-  rows.back().scene = scene({WAKE_UP, EATING, SECOND_EATING}, FUN_OBJECT, randomFood({FOOD, SECOND_FOOD}));
-  rows.back().scene.animalScenarios = {"sleep",   "sleepTap", "foodTap",      "secondFoodTap", "wakeUp",
-                                       "idleTap", "eating",   "secondEating", "walk"};
-  rows.back().scene.otherScenarios = {"funDefault", "funPlay", "abilityToWalk", "abilityToWalkStop"};
-  rows.push_back(row("pigCow", 10, centred, 2000, {ABILITY_STEP}, {play(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}));
-  rows.back().scene = scene({WAKE_UP, EATING, SECOND_EATING}, FUN_OBJECT, PLAIN_TYPE);
-  rows.back().scene.animalScenarios = {"sleep",         "sleepTap",     "sleepTapPig",   "foodTap",
-                                       "secondFoodTap", "wakeUp",       "idleTap",       "idleTapPig",
-                                       "eating",        "secondEating", "abilityToWalk", "walk"};
-  rows.back().scene.otherScenarios = {"funDefault", "funPlay"};
-  rows.push_back(
-      row("rabbit", 13, centred, 3000,
-          {{START_ABILITY_TO_WALK, START_ABILITY_TO_WALK}, ABILITY_STEP, WALK_STEP_SPEAKS_WALKING},
-          {play(START_ABILITY_TO_WALK), schedule(GameConst::ABILITY_TO_WALK, TimedVoice::AbilityToWalk, 1500),
-           schedule(GameConst::WALKING, TimedVoice::Walking, 4500)}));
-  rows.back().scene = scene({WAKE_UP, EATING}, FUN_OBJECT);
-  rows.back().scene.animalScenarios = {"sleep", "sleepTap", "foodTap", "wakeUp", "idleTap", "eating", "walk"};
-  rows.back().scene.otherScenarios = {"funDefault", "funPlay"};
-  rows.back().givesCompliments = false;
-  rows.push_back(row("ladybug", 2, {Kind::WakeCrossfade, 960, 540, 216}, 4500, {ABILITY_STEP},
-                     {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)}));
-  rows.back().scene = scene({WAKE_UP, IDLE_TAP, IDLE_SECOND_TAP}, NO_FUN_OBJECT, NO_EXTENDED_ZONES, ABILITY_CLIP_ONCE);
-  rows.back().scene.animalScenarios = {"sleep",         "sleepTap",      "wakeUp", "idleTap",
-                                       "idleSecondTap", "abilityToWalk", "walk"};
-  rows.push_back(row("spider", 4, {Kind::SecondScene}, 3500,
-                     {{GameConst::WALK, GameConst::WALK}, {IDLE_TAP_2, IDLE_TAP_2}},
-                     {schedule(IDLE_TAP_2, TimedVoice::IdleTap2, 2000)}));
-  rows.back().scene = scene({WAKE_UP, EATING, SECOND_EATING, THIRD_EATING, FOURTH_EATING}, FUN_OBJECT);
-  rows.back().scene.animalScenarios = {"sleep", "sleepTap", "wakeUp", "idleTap", "idleSecondTap", "walk"};
-  rows.back().scene.otherScenarios = {"funDefault",    "funPlay",        "foodIdle",     "secondFoodIdle",
-                                      "thirdFoodIdle", "fourthFoodIdle", "foodTap",      "secondFoodTap",
-                                      "thirdFoodTap",  "fourthFoodTap",  "eating",       "secondEating",
-                                      "thirdEating",   "fourthEating",   "abilityToWalk"};
-  rows.push_back(row("butterfly", 5, centred, 3000, {WALK_STEP_SPEAKS_WALKING},
-                     {schedule(GameConst::WALKING, TimedVoice::Walking, 4500)}));
-  rows.back().scene = scene({WAKE_UP, EATING}, FUN_OBJECT);
-  rows.back().scene.animalScenarios = {"sleep",  "sleepTap",     "secondFoodTap", "wakeUp", "eatingWithAbility",
-                                       "eating", "secondEating", "walk"};
-  rows.back().scene.otherScenarios = {"funDefault", "funPlay", "funShovelDefault", "funShovelPlay"};
-  rows.push_back(row("frog", 1, centred, 3000, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)}));
-  rows.back().scene = scene({WAKE_UP, IDLE_TAP, EATING}, FUN_OBJECT);
-  rows.back().scene.animalScenarios = {"sleep", "sleepTap", "wakeUp", "idleTap", "idleTap2", "eating", "walk"};
-  rows.back().scene.otherScenarios = {"funStart", "funTap", "abilityToWalk", "abilityToWalkStop"};
-  rows.push_back(row("fish", 12, centred, 800, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)}));
-  rows.back().scene = scene({WAKE_UP, EATING, IDLE_TAP, SECOND_IDLE_TAP, THIRD_IDLE_TAP}, FUN_OBJECT);
-  rows.back().scene.animalScenarios = {
-      "sleep",   "sleepTap", "secondSleepTap", "thirdSleepTap",  "foodTap",      "wakeUp",        "eating",
-      "idleTap", "idleTap2", "secondIdleTap",  "secondIdleTap2", "thirdIdleTap", "thirdIdleTap2", "walk"};
-  rows.back().scene.otherScenarios = {"funDefault", "funPlay", "clockFun", "abilityToWalk", "abilityToWalkStop"};
-  rows.back().voiceAliases = {{SECOND_IDLE_TAP, IDLE_TAP}, {THIRD_IDLE_TAP, IDLE_TAP}};
-  rows.push_back(row("bee", 8, {Kind::WakeCrossfade, 960, 540, 0}, 3000, {WALK_STEP_SPEAKS_WALKING},
-                     {schedule(GameConst::WALKING, TimedVoice::Walking, 4000)}));
-  rows.back().scene = scene({WAKE_UP}, NO_FUN_OBJECT);
-  rows.back().scene.animalScenarios = {"sleep", "sleepTap", "wakeUp", "idleTap", "walk"};
-  return rows;
+  r.scene.animalScenarios = {"sleep",  "sleepTap",     "foodTap",     "secondFoodTap", "thirdFoodTap", "wakeUp",
+                             "eating", "secondEating", "thirdEating", "abilityToWalk", "walk"};
+  return r;
+}
+
+AnimalRow mouseRow() {
+  AnimalRow r = row("mouse", 11, {Kind::CentredAt, 943, 335}, 2000, {ABILITY_STEP}, {play(GameConst::ABILITY_TO_WALK)});
+  r.scene = scene({WAKE_UP, EATING, SECOND_EATING}, FUN_OBJECT, randomFood({FOOD, SECOND_FOOD}));
+  r.scene.animalScenarios = {"sleep",   "sleepTap", "foodTap",      "secondFoodTap", "wakeUp",
+                             "idleTap", "eating",   "secondEating", "walk"};
+  r.scene.otherScenarios = {"funDefault", "funPlay", "abilityToWalk", "abilityToWalkStop"};
+  return r;
+}
+
+AnimalRow pigCowRow() {
+  AnimalRow r = row("pigCow", 10, CENTRED, 2000, {ABILITY_STEP}, {play(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)});
+  r.scene = scene({WAKE_UP, EATING, SECOND_EATING}, FUN_OBJECT, PLAIN_TYPE);
+  r.scene.animalScenarios = {"sleep",   "sleepTap",   "sleepTapPig", "foodTap",      "secondFoodTap", "wakeUp",
+                             "idleTap", "idleTapPig", "eating",      "secondEating", "abilityToWalk", "walk"};
+  r.scene.otherScenarios = {"funDefault", "funPlay"};
+  return r;
+}
+
+AnimalRow rabbitRow() {
+  AnimalRow r = row("rabbit", 13, CENTRED, 3000,
+                    {{START_ABILITY_TO_WALK, START_ABILITY_TO_WALK}, ABILITY_STEP, WALK_STEP_SPEAKS_WALKING},
+                    {play(START_ABILITY_TO_WALK), schedule(GameConst::ABILITY_TO_WALK, TimedVoice::AbilityToWalk, 1500),
+                     schedule(GameConst::WALKING, TimedVoice::Walking, 4500)});
+  r.scene = scene({WAKE_UP, EATING}, FUN_OBJECT);
+  r.scene.animalScenarios = {"sleep", "sleepTap", "foodTap", "wakeUp", "idleTap", "eating", "walk"};
+  r.scene.otherScenarios = {"funDefault", "funPlay"};
+  r.givesCompliments = false;
+  return r;
+}
+
+AnimalRow ladybugRow() {
+  AnimalRow r = row("ladybug", 2, {Kind::WakeCrossfade, 960, 540, 216}, 4500, {ABILITY_STEP},
+                    {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK, ONCE_A_SHOW)});
+  r.scene = scene({WAKE_UP, IDLE_TAP, IDLE_SECOND_TAP}, NO_FUN_OBJECT, NO_EXTENDED_ZONES, ABILITY_CLIP_ONCE);
+  r.scene.animalScenarios = {"sleep", "sleepTap", "wakeUp", "idleTap", "idleSecondTap", "abilityToWalk", "walk"};
+  return r;
+}
+
+AnimalRow spiderRow() {
+  AnimalRow r =
+      row("spider", 4, {Kind::SecondScene}, 3500, {{GameConst::WALK, GameConst::WALK}, {IDLE_TAP_2, IDLE_TAP_2}},
+          {schedule(IDLE_TAP_2, TimedVoice::IdleTap2, 2000)});
+  r.scene = scene({WAKE_UP, EATING, SECOND_EATING, THIRD_EATING, FOURTH_EATING}, FUN_OBJECT);
+  r.scene.animalScenarios = {"sleep", "sleepTap", "wakeUp", "idleTap", "idleSecondTap", "walk"};
+  r.scene.otherScenarios = {"funDefault",     "funPlay",      "foodIdle",      "secondFoodIdle", "thirdFoodIdle",
+                            "fourthFoodIdle", "foodTap",      "secondFoodTap", "thirdFoodTap",   "fourthFoodTap",
+                            "eating",         "secondEating", "thirdEating",   "fourthEating",   "abilityToWalk"};
+  return r;
+}
+
+AnimalRow butterflyRow() {
+  AnimalRow r = row("butterfly", 5, CENTRED, 3000, {WALK_STEP_SPEAKS_WALKING},
+                    {schedule(GameConst::WALKING, TimedVoice::Walking, 4500)});
+  r.scene = scene({WAKE_UP, EATING}, FUN_OBJECT);
+  r.scene.animalScenarios = {"sleep",  "sleepTap",     "secondFoodTap", "wakeUp", "eatingWithAbility",
+                             "eating", "secondEating", "walk"};
+  r.scene.otherScenarios = {"funDefault", "funPlay", "funShovelDefault", "funShovelPlay"};
+  return r;
+}
+
+AnimalRow frogRow() {
+  AnimalRow r = row("frog", 1, CENTRED, 3000, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)});
+  r.scene = scene({WAKE_UP, IDLE_TAP, EATING}, FUN_OBJECT);
+  r.scene.animalScenarios = {"sleep", "sleepTap", "wakeUp", "idleTap", "idleTap2", "eating", "walk"};
+  r.scene.otherScenarios = {"funStart", "funTap", "abilityToWalk", "abilityToWalkStop"};
+  return r;
+}
+
+AnimalRow fishRow() {
+  AnimalRow r = row("fish", 12, CENTRED, 800, {ABILITY_STEP}, {fadeOthersAndPlay(GameConst::ABILITY_TO_WALK)});
+  r.scene = scene({WAKE_UP, EATING, IDLE_TAP, SECOND_IDLE_TAP, THIRD_IDLE_TAP}, FUN_OBJECT);
+  r.scene.animalScenarios = {"sleep",          "sleepTap",     "secondSleepTap", "thirdSleepTap", "foodTap",
+                             "wakeUp",         "eating",       "idleTap",        "idleTap2",      "secondIdleTap",
+                             "secondIdleTap2", "thirdIdleTap", "thirdIdleTap2",  "walk"};
+  r.scene.otherScenarios = {"funDefault", "funPlay", "clockFun", "abilityToWalk", "abilityToWalkStop"};
+  r.voiceAliases = {{SECOND_IDLE_TAP, IDLE_TAP}, {THIRD_IDLE_TAP, IDLE_TAP}};
+  return r;
+}
+
+AnimalRow beeRow() {
+  AnimalRow r = row("bee", 8, {Kind::WakeCrossfade, 960, 540, 0}, 3000, {WALK_STEP_SPEAKS_WALKING},
+                    {schedule(GameConst::WALKING, TimedVoice::Walking, 4000)});
+  r.scene = scene({WAKE_UP}, NO_FUN_OBJECT);
+  r.scene.animalScenarios = {"sleep", "sleepTap", "wakeUp", "idleTap", "walk"};
+  return r;
+}
+
+// In the stacking order of the game screens.
+std::vector<AnimalRow> buildRows() {
+  return {sheepRow(),  catRow(),     dogRow(),    hamsterRow(),   peckerRow(), mouseRow(), pigCowRow(),
+          rabbitRow(), ladybugRow(), spiderRow(), butterflyRow(), frogRow(),   fishRow(),  beeRow()};
 }
 
 }  // namespace
