@@ -131,8 +131,8 @@ class AnimalLocation : public BundleScene {
       if (!alive.expired() && !isRemoved()) handler(key);
     };
   }
-  // When the animal's clip of step `key` next ends, `then` runs (in place of any other hook on
-  // the animal's clip ends).
+  // Each time the animal's clip of step `key` ends, `then` runs (this hook replaces any other
+  // on the ends of the animal's clips).
   void whenAnimalClipEnds(std::string key, std::function<void()> then);
   // The key goes to the host's step hook as it is.
   void forwardToHost(const std::string& name);

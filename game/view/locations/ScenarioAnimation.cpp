@@ -1,13 +1,10 @@
 #include "game/utils/Design.h"
 #include "game/view/locations/ScenarioAnimation.h"
 
-#include "engine/assets/AssetStore.h"
 #include "engine/core/Trace.h"
 #include "engine/events/Event.h"
-#include "game/GameConst.h"
 #include "game/GameGlobs.h"
 #include "game/core/AppClock.h"
-#include "game/utils/Utils.h"
 
 namespace game {
 namespace {

@@ -26,7 +26,6 @@ namespace game {
 class ScenarioAnimation : public engine::Container {
  public:
   using Callback = std::function<void(const std::string& key)>;
-  static constexpr const char* SCENARIO = "scenario";
   // Jumps and skipped steps followed without showing a clip, before the player gives up.
   static constexpr int MAX_CHAIN_DEPTH = 32;
 

@@ -1,7 +1,6 @@
 #include "game/utils/Design.h"
 #include "game/view/touchElements/GameTouchLayer.h"
 
-#include "engine/assets/AssetStore.h"
 #include "engine/core/Trace.h"
 #include "game/GameGlobs.h"
 #include "game/utils/Utils.h"
