@@ -53,8 +53,9 @@ void BM_ChoiceScreenFrame(benchmark::State& state) {
   auto stage = std::make_shared<engine::Stage>(1920, 1080);
   const char* animals[] = {"cat",    "butterfly", "dog",    "hamster", "ladybug", "mouse", "pecker",
                            "pigCow", "rabbit",    "sheep", "spider",  "frog",    "fish",  "bee"};
+  const game::AnimalDataPtr data = game::AnimalData::of("choiceAnimalsData");
   for (const char* animal : animals) {
-    auto player = std::make_shared<game::ScenarioAnimation>("choiceAnimalsData");
+    auto player = std::make_shared<game::ScenarioAnimation>(data);
     stage->addChild(player);
     player->setBundle(bundle);
     player->playScenario(animal);

@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "game/assets/AnimalData.h"
-#include "game/assets/AnimalDataValidator.h"
-#include "game/assets/AnimalRules.h"
+#include "game/assets/AnimalDataCheck.h"
+#include "game/configs/AnimalTable.h"
 
 namespace {
 
 std::vector<std::pair<std::string, nlohmann::json>> shippedFiles() {
   std::vector<std::pair<std::string, nlohmann::json>> files;
   const std::filesystem::path folder = std::filesystem::path(PELLOWIN_APP_DIR) / "assets" / "data";
-  for (const game::AnimalRules& rules : game::AnimalRules::all()) {
-    std::ifstream in(folder / (rules.animal + "Data.json"));
-    files.emplace_back(rules.animal + "Data", nlohmann::json::parse(in));
+  for (const game::AnimalRow& row : game::AnimalTable::rows()) {
+    std::ifstream in(folder / (row.names.dataName + ".json"));
+    files.emplace_back(row.names.dataName, nlohmann::json::parse(in));
   }
   return files;
 }
@@ -37,12 +37,15 @@ void BM_ParseAndCheckFourteenFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseAndCheckFourteenFiles)->Unit(benchmark::kMicrosecond);
 
-// The checks alone, the larger part of the above.
+// The load check alone (what play needs), a part of the above.
 void BM_CheckFourteenFiles(benchmark::State& state) {
   const auto files = shippedFiles();
   for (auto _ : state)
-    for (const auto& [name, data] : files)
-      benchmark::DoNotOptimize(game::AnimalDataValidator::validate(data, *game::AnimalRules::ofData(name)));
+    for (const auto& [name, data] : files) {
+      const game::AnimalRow* row = game::AnimalTable::byDataName(name);
+      benchmark::DoNotOptimize(
+          game::AnimalDataCheck::playProblems(data, name, row ? row->scene.animalScenarios : std::vector<std::string>{}));
+    }
 }
 BENCHMARK(BM_CheckFourteenFiles)->Unit(benchmark::kMicrosecond);
 

@@ -1,12 +1,15 @@
 #include "game/assets/AnimalData.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Trace.h"
 #include "game/GameGlobs.h"
-#include "game/assets/AnimalDataValidator.h"
-#include "game/assets/AnimalRules.h"
+#include "game/assets/AnimalDataCheck.h"
+#include "game/assets/DataFields.h"
+#include "game/configs/AnimalTable.h"
 #include "game/assets/DataNumber.h"
 
 namespace game {
@@ -33,30 +36,16 @@ bool isSameObject(const std::weak_ptr<nlohmann::json>& held, const std::shared_p
   return !held.owner_before(object) && !object.owner_before(held) && !held.expired();
 }
 
-// Readers of an object that has passed the checks: every value they take has its form, so they
-// only fill in the defaults of absent optional keys.
-std::string textAt(const json& entry, const char* key) {
-  auto it = entry.find(key);
-  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-int numberAt(const json& entry, const char* key) {
-  auto it = entry.find(key);
-  return it != entry.end() ? wholeNumber(*it).value_or(0) : 0;
-}
+// Readers of an object that play can use: a value of another form than the key's counts as
+// absent, and absent keys give their defaults.
+int numberOr0(const json& entry, const char* key) { return datafields::numberAt(entry, key).value_or(0); }
 bool flagAt(const json& entry, const char* key) {
-  auto it = entry.find(key);
-  return it != entry.end() && it->is_boolean() && it->get<bool>();
-}
-const json& listAt(const json& entry, const char* key) {
-  static const json none = json::array();
-  auto it = entry.find(key);
-  return it != entry.end() && it->is_array() ? *it : none;
+  const json* value = datafields::memberOf(entry, key);
+  return value && value->is_boolean() && value->get<bool>();
 }
 AnimalData::SoundMap namesAt(const json& data, const char* key) {
   AnimalData::SoundMap map;
-  auto it = data.find(key);
-  if (it == data.end() || !it->is_object()) return map;
-  for (const auto& [name, value] : it->items())
+  for (const auto& [name, value] : datafields::objectAt(data, key).items())
     if (value.is_string()) map.emplace(name, value.get<std::string>());
   return map;
 }
@@ -65,53 +54,62 @@ ScenarioStep::Kind stepKind(const std::string& type) {
   if (type == "loop") return ScenarioStep::Kind::Loop;
   if (type == "idle") return ScenarioStep::Kind::Idle;
   if (type == "scenario") return ScenarioStep::Kind::Scenario;
-  return ScenarioStep::Kind::Sequence;
+  if (type == "sequence") return ScenarioStep::Kind::Sequence;
+  return ScenarioStep::Kind::Other;
 }
 
-AnimalDataPtr build(const std::string& dataName, const json& data) {
+}  // namespace
+
+AnimalDataPtr AnimalData::read(const std::string& dataName, const json& data) {
   auto record = std::make_shared<AnimalData>();
   record->dataName = dataName;
   record->locationSounds = namesAt(data, "locationSounds");
   record->voiceSounds = namesAt(data, "voiceSounds");
   record->animationNames = namesAt(data, "animationNames");
-  for (const json& entry : listAt(data, "touchObjects")) {
+  for (const json& entry : datafields::arrayAt(data, "touchObjects")) {
     TouchZone& zone = record->touchObjects.emplace_back();
-    zone.type = textAt(entry, "type");
-    zone.name = textAt(entry, "name");
-    zone.animationName = textAt(entry, "animationName");
-    zone.x = numberAt(entry, "x");
-    zone.y = numberAt(entry, "y");
-    zone.width = numberAt(entry, "width");
-    zone.height = numberAt(entry, "height");
+    zone.type = datafields::textAt(entry, "type");
+    zone.name = datafields::textAt(entry, "name");
+    zone.animationName = datafields::textAt(entry, "animationName");
+    zone.x = numberOr0(entry, "x");
+    zone.y = numberOr0(entry, "y");
+    zone.width = numberOr0(entry, "width");
+    zone.height = numberOr0(entry, "height");
   }
-  for (const json& entry : listAt(data, "helpObjects")) {
+  for (const json& entry : datafields::arrayAt(data, "helpObjects")) {
     auto spot = std::make_shared<HelpSpot>();
-    spot->type = textAt(entry, "type");
-    spot->x = numberAt(entry, "x");
-    spot->y = numberAt(entry, "y");
-    spot->size = numberAt(entry, "size");
-    spot->showTimeout = numberAt(entry, "showTimeout");
+    spot->type = datafields::textAt(entry, "type");
+    spot->x = numberOr0(entry, "x");
+    spot->y = numberOr0(entry, "y");
+    if (const int size = numberOr0(entry, "size"); size > 0) spot->size = size;  // else the sparkle's own
+    spot->showTimeout = std::max(0, numberOr0(entry, "showTimeout"));
     spot->isSecondShow = flagAt(entry, "isSecondShow");
     record->helpObjects.push_back(std::move(spot));
   }
-  for (const json& entry : listAt(data, "scenarios")) {
+  for (const json& entry : datafields::arrayAt(data, "scenarios")) {
     ScenarioRecord& scenario = record->scenarios.emplace_back();
-    scenario.name = textAt(entry, "name");
-    for (const json& stepEntry : listAt(entry, "steps")) {
+    scenario.name = datafields::textAt(entry, "name");
+    for (const json& stepEntry : datafields::arrayAt(entry, "steps")) {
       ScenarioStep& step = scenario.steps.emplace_back();
-      step.type = stepKind(textAt(stepEntry, "type"));
-      step.animationName = textAt(stepEntry, "animationName");
-      step.scenarioName = textAt(stepEntry, "scenarioName");
-      step.frame = numberAt(stepEntry, "frame");
+      step.type = stepKind(datafields::textAt(stepEntry, "type"));
+      step.animationName = datafields::textAt(stepEntry, "animationName");
+      step.scenarioName = datafields::textAt(stepEntry, "scenarioName");
+      step.frame = numberOr0(stepEntry, "frame");
       step.playAndStop = flagAt(stepEntry, "playAndStop");
     }
   }
   return record;
 }
 
-std::vector<ContentProblem> problemsOf(const std::string& dataName, const json& data) {
-  const AnimalRules* rules = AnimalRules::ofData(dataName);
-  return rules ? AnimalDataValidator::validate(data, *rules) : AnimalDataValidator::validateShared(data, dataName);
+namespace {
+
+// What the scenes on an animal's data ask for (its row's scene); nothing for other objects.
+std::vector<std::string> requiredScenarios(const std::string& dataName) {
+  const AnimalRow* row = AnimalTable::byDataName(dataName);
+  if (!row) return {};
+  std::vector<std::string> names = row->scene.animalScenarios;
+  names.insert(names.end(), row->scene.otherScenarios.begin(), row->scene.otherScenarios.end());
+  return names;
 }
 
 }  // namespace
@@ -134,8 +132,9 @@ HelpSpotPtr AnimalData::helpSpot(std::string_view type) const {
 }
 
 AnimalDataPtr AnimalData::parse(const std::string& dataName, const json& data) {
-  const std::vector<ContentProblem> problems = problemsOf(dataName, data);
-  if (problems.empty()) return build(dataName, data);
+  const std::vector<ContentProblem> problems =
+      AnimalDataCheck::playProblems(data, dataName, requiredScenarios(dataName));
+  if (problems.empty()) return read(dataName, data);
   for (const ContentProblem& problem : problems) traceLine(std::string("[") + ruleName(problem.rule) + "] " + problem.detail);
   return nullptr;
 }

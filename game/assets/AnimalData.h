@@ -1,8 +1,11 @@
 #pragma once
 // The typed record of one animal data file ("catData.json"): the sound maps, the clip names,
-// the touch zones, the hint spots and the scenarios. It is parsed and checked once per loaded
-// data object, with the same rules the content tests hold the shipped files to; a file that
-// breaks a rule is traced and not handed out, so a scene never runs on a half-valid file.
+// the touch zones, the hint spots and the scenarios. It is parsed once per loaded data object.
+// Only what breaks play refuses a file (AnimalDataCheck: a scenario the scene needs missing, a
+// jump cycle, an unmapped step key, a coordinate that is no number, a zone of no area), traced
+// a line a problem, so a scene never runs on a file it cannot play. Anything else that the
+// content tests hold the shipped files to (extra keys, numbers written as numbers, unused
+// entries) is read as it stands, without a word.
 //
 // Readers take fields; nothing is looked up by key with a silent default. The hint spots are
 // shared entries: a location that marks a spot for a second show marks the loaded entry.
@@ -26,7 +29,7 @@ struct TouchZone {
 };
 
 struct ScenarioStep {
-  enum class Kind { Sequence, Loop, Idle, Scenario };
+  enum class Kind { Sequence, Loop, Idle, Scenario, Other };  // Other: a clip that nothing follows
   Kind type = Kind::Sequence;
   std::string animationName;  // the step key (Sequence, Loop, Idle)
   std::string scenarioName;   // the jump target (Scenario)
@@ -63,10 +66,13 @@ class AnimalData {
   // record (and the same spots), or nullptr without a second trace; another loaded object of
   // that name (a replaced store) is parsed anew.
   static std::shared_ptr<AnimalData> of(const std::string& dataName);
-  // Parses and checks a data object: one of the fourteen animals' files ("catData") under that
-  // animal's rules (AnimalRules), any other under the shared rules only (AnimalDataValidator).
-  // nullptr when it breaks one, with every problem traced on a line of its own.
+  // Parses a data object; one of the fourteen animals' files ("catData") must hold every
+  // scenario that animal's scenes ask for (its row's scene). nullptr when play would break, with
+  // every such problem traced on a line of its own.
   static std::shared_ptr<AnimalData> parse(const std::string& dataName, const nlohmann::json& json);
+  // The record of a data object as it stands, with no check (what parse hands out once play
+  // is possible); tests build faulty records with it.
+  static std::shared_ptr<AnimalData> read(const std::string& dataName, const nlohmann::json& json);
   static void reset();  // forgets every parsed record (tests)
 };
 

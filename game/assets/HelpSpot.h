@@ -22,10 +22,5 @@ struct HelpSpot {
 
 using HelpSpotPtr = std::shared_ptr<HelpSpot>;
 
-// The spots of a `helpObjects` array ({type, x, y, size}, numbers as JSON numbers or decimal
-// texts), in array order. An entry without a usable centre is traced and left out; a size that
-// is no positive number becomes the sparkle's own size. `dataName` names the data object in
-// the traces.
-std::vector<HelpSpotPtr> helpSpotsFrom(const nlohmann::json& helpObjects, const std::string& dataName);
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // The fourteen animals, one row each: everything that tells one animal's game screen from
 // another's. The screen models, the gui event routes, the stacking order of the screen views,
 // the game screens themselves and the default progress list are all built from these rows, so
-// an animal is added by adding its row.
+// an animal is added by adding its row (and, where its scene has behaviour of its own, its
+// scene class in AnimalSceneFactory). The rows are data only: nothing here knows the view.
 //
 // Every name a screen uses is derived from the animal's name once (AnimalNames). The sound rows
 // say how the screen answers a step start and a voice request: which step starts call for a
@@ -16,14 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/view/locations/LocationParams.h"
+#include "game/configs/SceneRow.h"
 
 namespace game {
-
-class AnimalLocation;
-class AnimalGameScreen;
-class GameScreenModel;
-struct AnimalRow;
 
 // The names formed from an animal's name ("pigCow").
 struct AnimalNames {
@@ -56,7 +52,7 @@ struct BackdropLayout {
 enum class TimedVoice {
   Walking,        // the "walking" voice
   AbilityToWalk,  // the "abilityToWalk" voice
-  ButterflyHelp,  // the "idleTap2" voice
+  IdleTap2,       // the "idleTap2" voice
 };
 // The voice key a timed voice speaks.
 const char* voiceKeyOf(TimedVoice voice);
@@ -87,9 +83,6 @@ struct VoiceAlias {
   std::string to;
 };
 
-using LocationFactory = std::shared_ptr<AnimalLocation> (*)(LocationParams params);
-using GameScreenFactory = std::shared_ptr<AnimalGameScreen> (*)(GameScreenModel* model, const AnimalRow& row);
-
 struct AnimalRow {
   AnimalNames names;
   int progressRank = 0;  // position in the default location list
@@ -99,8 +92,7 @@ struct AnimalRow {
   std::vector<StepTrigger> stepTriggers;
   std::vector<VoiceBranch> voiceBranches;
   std::vector<VoiceAlias> voiceAliases;
-  LocationFactory makeLocation = nullptr;  // the animal's scene class
-  GameScreenFactory makeScreen = nullptr;  // the animal's screen class
+  SceneRow scene;  // what the location scene does that is data
 
   const VoiceBranch* branchOf(std::string_view voiceType) const;
   // The voice type an alias stands for, or the type itself.
@@ -113,6 +105,7 @@ class AnimalTable {
   static const std::vector<AnimalRow>& rows();
   static const AnimalRow* byName(std::string_view name);
   static const AnimalRow* byModelKey(std::string_view modelKey);
+  static const AnimalRow* byDataName(std::string_view dataName);  // "catData"
   // The animals' names in the order of the default location list.
   static std::vector<std::string> progressOrder();
 };

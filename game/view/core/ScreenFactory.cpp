@@ -4,6 +4,7 @@
 #include "game/configs/GameConfig.h"
 #include "game/model/games/GameScreenModel.h"
 #include "game/model/screens/ScreenModel.h"
+#include "game/view/core/AnimalSceneFactory.h"
 #include "game/view/screens/AnimalGameScreen.h"
 #include "game/view/screens/ChoiceAnimalsScreen.h"
 #include "game/view/screens/ConnectionControlScreen.h"
@@ -37,9 +38,9 @@ std::shared_ptr<engine::DisplayObject> ScreenFactory::create(const std::string& 
   if (key == "preloadingScreen") return make<PreloadingScreen>(key, model);
   if (key == "mainMenuScreen") return make<MainMenuScreen>(key, model);
   if (key == "languageScreen") return make<LanguagesScreen>(key, model);
-  // Each animal's own screen class, made by its row.
+  // Each animal's screen, laid out by its row, on its scene class.
   if (const AnimalRow* animal = AnimalTable::byModelKey(key))
-    return started(key, animal->makeScreen(dynamic_cast<GameScreenModel*>(model), *animal));
+    return make<AnimalGameScreen>(key, dynamic_cast<GameScreenModel*>(model), *animal, AnimalSceneFactory::of(*animal));
   if (key == "introMovieScreen") return make<IntroMovieScreen>(key, model);
   if (key == "choiceAnimalsScreen") return make<ChoiceAnimalsScreen>(key, model);
   if (key == "specialThanksScreen") return make<CreditsScreen>(key, model);

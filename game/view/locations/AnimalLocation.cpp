@@ -22,10 +22,6 @@ void traceLine(const std::string& line) { engine::trace("[ AnimalLocation ] : " 
 
 bool hasPart(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-bool listed(const std::vector<std::string>& list, const std::string& item) {
-  return std::find(list.begin(), list.end(), item) != list.end();
-}
-
 // The hinted action → the type of the help spot that shows it.
 const char* spotTypeOf(const std::string& action) {
   static const std::pair<const char*, const char*> TABLE[] = {{GameConst::WAKE_UP, GameConst::WAKE},
@@ -43,19 +39,18 @@ const char* spotTypeOf(const std::string& action) {
 
 }  // namespace
 
-AnimalLocation::AnimalLocation(LocationParams params) : m_params(std::move(params)) {
-  m_isWon = false;
-  m_data = AnimalData::of(m_params.animationDataName);
-  if (m_data) m_helpObjectsParams = m_data->helpObjects;  // the record's shared entries, not copies
-}
+AnimalLocation::AnimalLocation(LocationParams params)
+    : m_params(std::move(params)),
+      m_data(AnimalData::of(m_params.animationDataName)),
+      m_progress(m_params.scene.necessaryActions),
+      m_helpTimer([this] { showHelpActions(); }, [this] { removeHelpActions(); }) {}
 
-AnimalLocation::~AnimalLocation() {
-  // Pending timeouts check our liveness token; the players take their clips off the clock.
-  if (m_animationBundle) m_animationBundle->dispose();
-}
+// Pending timeouts check our liveness token; the players take their clips off the clock, and
+// the bundle goes after them (BundleScene).
+AnimalLocation::~AnimalLocation() = default;
 
 void AnimalLocation::start() {
-  if (m_isStarted || m_isRemoved) return;
+  if (m_isStarted || isRemoved()) return;
   m_isStarted = true;
   if (!m_data) {
     traceLine("no usable data object \"" + m_params.animationDataName + "\"; the scene stays empty");
@@ -78,40 +73,44 @@ void AnimalLocation::loadAnimationBundle(const std::string& bundlePath) {
 }
 
 void AnimalLocation::onBundleLoaded(engine::AnimationBundlePtr bundle) {
-  if (m_isRemoved) {
+  if (isRemoved()) {
     traceLine("the bundle \"" + m_params.bundlePath + "\" came after the teardown; released");
     if (bundle) bundle->dispose();  // ours alone: nobody else will
     return;
   }
-  m_animationBundle = std::move(bundle);
+  keepAnimationBundle(std::move(bundle));
   onLoadedBundle();
   // A host hook tore the scene down while it was being built: take down what came after.
-  if (m_isRemoved) removeAll();
+  if (isRemoved()) removeAll();
 }
 
 void AnimalLocation::onBundleFailed() {
-  if (m_isRemoved) return;
+  if (isRemoved()) return;
   traceLine("the bundle \"" + m_params.bundlePath + "\" did not load; the scene stays empty");
   callReady();
 }
 
 void AnimalLocation::onLoadedBundle() {
-  addAnimalAnimation(m_params.animationDataName);
-  addFunAnimation(m_params.animationDataName);
+  addAnimalAnimation();
+  if (m_params.scene.hasFunObject) addFunAnimation();
   addHelpParticles();
   callReady();
 }
 
+void AnimalLocation::reportAbilityToWalkEnabled() {
+  if (auto report = std::exchange(m_params.onAbilityToWalkEnabled, nullptr)) report();
+}
+
 void AnimalLocation::callReady() {
-  if (m_isReadyCalled || m_isRemoved) return;
+  if (m_isReadyCalled || isRemoved()) return;
   m_isReadyCalled = true;
   if (m_params.callback) m_params.callback();
 }
 
 ScenarioAnimationPtr AnimalLocation::makeSceneAnimation(ScenarioAnimation::Callback onStepStart) {
-  auto player = std::make_shared<ScenarioAnimation>(m_params.animationDataName);
-  player->setBundle(m_animationBundle);
-  player->setOnCurrentAnimationChanged(whileStanding(std::move(onStepStart)));
+  auto player = std::make_shared<ScenarioAnimation>(m_data);
+  player->setBundle(animationBundle());
+  if (onStepStart) player->setOnCurrentAnimationChanged(whileStanding(std::move(onStepStart)));
   return player;
 }
 
@@ -119,17 +118,25 @@ ScenarioAnimationPtr AnimalLocation::makeSceneAnimation() {
   return makeSceneAnimation([this](const std::string& key) { forwardToHost(key); });
 }
 
-void AnimalLocation::addAnimalAnimation(const std::string& animationDataName) {
+void AnimalLocation::addAnimalAnimation() {
   m_animalAnimation = makeSceneAnimation([this](const std::string& key) { onCurrentAnimationChangedHandler(key); });
   play(GameConst::SLEEP);  // starts at once: the first step start is handled before the object shows
-  if (m_isRemoved || !m_animalAnimation) return;
+  if (isRemoved() || !m_animalAnimation) return;
   addChild(m_animalAnimation);
 }
 
-void AnimalLocation::addFunAnimation(const std::string& animationDataName) {
+void AnimalLocation::addFunAnimation(const std::string& firstScenario) {
   m_funAnimation = makeSceneAnimation([this](const std::string& key) { onCurrentFunAnimationChanged(key); });
   addChild(m_funAnimation);
-  m_funAnimation->playScenario(GameConst::FUN_DEFAULT);
+  m_funAnimation->playScenario(firstScenario);
+}
+
+void AnimalLocation::whenAnimalClipEnds(std::string key, std::function<void()> then) {
+  if (!m_animalAnimation) return;
+  m_animalAnimation->setOnCurrentAnimationCompleted(
+      whileStanding([key = std::move(key), then = std::move(then)](const std::string& ended) {
+        if (ended == key) then();
+      }));
 }
 
 void AnimalLocation::addHelpParticles() {
@@ -161,30 +168,33 @@ void AnimalLocation::play(const std::string& scenarioName) {
   }
 }
 
-void AnimalLocation::onTouched(const std::string& type) {
-  if (m_isRemoved) return;
-  if (type == GameConst::FUN && m_funAnimation && m_funAnimation->currentScenarioName() == GameConst::FUN_DEFAULT)
+void AnimalLocation::onTouched(const std::string& tapped) {
+  if (isRemoved()) return;
+  const std::optional<std::string> type = zoneTypeOf(tapped);
+  if (!type) return;
+  if (*type == GameConst::FUN && m_funAnimation && m_funAnimation->currentScenarioName() == GameConst::FUN_DEFAULT)
     m_funAnimation->playScenario(GameConst::FUN_PLAY);
-  onStateTouched(type);
+  onStateTouched(*type);
+}
+
+std::optional<std::string> AnimalLocation::zoneTypeOf(const std::string& type) const {
+  const SceneRow::ExtendedZones& rule = m_params.scene.extendedZones;
+  const std::size_t at = type.find(GameConst::EXTENDED);
+  if (!rule.isUsed || at == std::string::npos) return type;
+  if (m_isSleepingState) return std::nullopt;
+  std::string plain = type.substr(0, at);
+  if (rule.foodChoices.empty() || (!rule.choiceOnlyFor.empty() && plain != rule.choiceOnlyFor)) return plain;
+  return MathMethods::randomChoice(rule.foodChoices);
 }
 
 void AnimalLocation::onStateTouched(const std::string& type) {
-  if (m_isRemoved) return;
+  if (isRemoved()) return;
   if (m_isSleepingState) {
     animalSleepingStatesHandler(type);
   } else {
     animalActiveStatesHandler(type);
   }
 }
-
-void AnimalLocation::onTouchedWithExtendedZones(const std::string& type) {
-  const std::size_t at = type.find(GameConst::EXTENDED);
-  if (at == std::string::npos) return AnimalLocation::onTouched(type);
-  if (m_isSleepingState) return;
-  AnimalLocation::onTouched(extendedZoneType(type.substr(0, at)));
-}
-
-std::string AnimalLocation::extendedZoneType(const std::string& plainType) { return plainType; }
 
 void AnimalLocation::animalSleepingStatesHandler(const std::string& type) {
   if (!isIdleOrSleepStateActive()) return;
@@ -212,7 +222,7 @@ void AnimalLocation::animalActiveStatesHandler(const std::string& type) {
                                                                   {GameConst::PLAY, GameConst::PLAY}};
   if (type == GameConst::WALK) {
     if (isWalkStateActive()) return;
-    if (m_isAbilityToWalk && m_isAbilityToWalkPlayed) requestWalk();
+    if (isAbilityToWalk() && isAbilityToWalkPlayed()) requestWalk();
     return;
   }
   for (const auto& [zone, scenario] : REACTIONS)
@@ -239,21 +249,22 @@ void AnimalLocation::onFinishedGameHandler(const std::string& name) {
 // ---- step starts
 
 void AnimalLocation::onCurrentAnimationChangedHandler(const std::string& name) {
+  if (name == GameConst::ABILITY_TO_WALK && m_params.scene.abilityClipPlaysOnce) playAbilityClipOnce();
   m_state = name;
   checkIfNecessaryActionCompleted(name);
   checkIfAbilityToWalkEnabled();
   if (m_onCurrentAnimationChanged) {
     m_onCurrentAnimationChanged(name);
-    if (m_isRemoved) return;
+    if (isRemoved()) return;
   }
   if (m_state == GameConst::ABILITY_TO_WALK) {
-    m_isAbilityToWalkPlayed = true;
+    allowWalk();
   } else {
     setAbilityToWalkAnimationTimeout();
   }
   if (isIdleOrSleepStateActive() || isAbilityToWalkStateActive()) {
     setHelpActionsTimeout();
-  } else if (m_isUncompletedActionsTimeoutActivated || isWalkStateActive()) {
+  } else if (m_helpTimer.isActivated() || isWalkStateActive()) {
     removeHelpActions();
   }
   if (name == GameConst::WALK) m_isWon = true;
@@ -264,21 +275,6 @@ void AnimalLocation::onCurrentFunAnimationChanged(const std::string& name) { for
 void AnimalLocation::forwardToHost(const std::string& name) {
   if (m_onCurrentAnimationChanged) m_onCurrentAnimationChanged(name);
 }
-
-void AnimalLocation::checkIfNecessaryActionCompleted(const std::string& name) {
-  if (!listed(m_completedActions, name) && listed(m_necessaryActions, name)) m_completedActions.push_back(name);
-}
-
-void AnimalLocation::checkIfAbilityToWalkEnabled() {
-  if (m_isAbilityToWalk) return;
-  m_uncompletedActions.clear();
-  for (const std::string& action : m_necessaryActions)
-    if (!listed(m_completedActions, action) && !listed(m_uncompletedActions, action))
-      m_uncompletedActions.push_back(action);
-  m_isAbilityToWalk = m_uncompletedActions.empty();
-}
-
-bool AnimalLocation::isNecessaryAction(const std::string& type) const { return listed(m_necessaryActions, type); }
 
 bool AnimalLocation::isIdleOrSleepStateActive() const {
   return hasPart(m_state, GameConst::IDLE) || hasPart(m_state, GameConst::SLEEP);
@@ -291,7 +287,7 @@ bool AnimalLocation::isWalkStateActive() const { return m_state == GameConst::WA
 // ---- the ability-to-walk timer
 
 void AnimalLocation::setAbilityToWalkAnimationTimeout() {
-  if (!m_isAbilityToWalk || m_isAbilityToWalkTimeoutActivated) return;
+  if (!isAbilityToWalk() || m_isAbilityToWalkTimeoutActivated) return;
   m_isAbilityToWalkTimeoutActivated = true;
   dropAbilityToWalkTimeout();
   TimeProcessor::setFreezableTimeout(this, &AnimalLocation::onAbilityToWalkRepeated, ABILITY_TO_WALK_TIMEOUT);
@@ -308,31 +304,31 @@ void AnimalLocation::onAbilityToWalkRepeated() {
   m_isAbilityToWalkTimeoutActivated = false;
 }
 
-void AnimalLocation::allowWalkWithoutAbilityClip() {
-  if (isWalkStateActive()) return;
-  m_isAbilityToWalkPlayed = true;
+void AnimalLocation::playAbilityClipOnce() {
   dropAbilityToWalkTimeout();
   m_isAbilityToWalkTimeoutActivated = true;  // never armed again
+}
+
+void AnimalLocation::allowWalkWithoutAbilityClip() {
+  if (isWalkStateActive()) return;
+  allowWalk();
+  playAbilityClipOnce();
 }
 
 // ---- the help hint
 
 void AnimalLocation::setHelpActionsTimeout() {
-  if (m_isUncompletedActionsTimeoutActivated) return;
-  m_isUncompletedActionsTimeoutActivated = true;
-  TimeProcessor::dropFreezableTimeout(this, &AnimalLocation::showHelpActions);
-  TimeProcessor::setFreezableTimeout(this, &AnimalLocation::showHelpActions,
-                                     m_isSleepingState ? HELP_TIMEOUT_ASLEEP : HELP_TIMEOUT_AWAKE);
+  m_helpTimer.arm(m_isSleepingState ? HELP_TIMEOUT_ASLEEP : HELP_TIMEOUT_AWAKE);
 }
 
 void AnimalLocation::showHelpActions() {
   if (!isIdleOrSleepStateActive() && !isAbilityToWalkStateActive()) return;
   std::string action;
-  if (!m_uncompletedActions.empty())
-    action = MathMethods::randomChoice(m_uncompletedActions);
+  if (!uncompletedActions().empty())
+    action = MathMethods::randomChoice(uncompletedActions());
   if (m_isSleepingState) {
     action = GameConst::WAKE_UP;
-  } else if (m_isAbilityToWalkPlayed) {
+  } else if (isAbilityToWalkPlayed()) {
     action = GameConst::WALK;
   }
   showHelpFor(action);
@@ -340,22 +336,28 @@ void AnimalLocation::showHelpActions() {
 
 void AnimalLocation::showHelpFor(const std::string& action) {
   const HelpSpotPtr spot = getHelpObjectParams(action);
-  if (m_isRemoved) return;
+  if (isRemoved()) return;
   if (m_helpParticles) m_helpParticles->showByTween(spot);
-  TimeProcessor::setFreezableTimeout(this, &AnimalLocation::removeHelpActions, HELP_REMOVE_TIMEOUT);
+  m_helpTimer.scheduleRemoval(HELP_REMOVE_TIMEOUT);
 }
 
 HelpSpotPtr AnimalLocation::getHelpObjectParams(const std::string& name) {
   if (m_onShowHelpActions) {
     m_onShowHelpActions(name);  // also with none: the screen decides what a silent hint means
-    if (m_isRemoved) return nullptr;
+    if (isRemoved()) return nullptr;
   }
-  const char* type = spotTypeOf(name);
-  return type ? secondShownHelpSpot(type) : nullptr;
+  const std::string type = helpSpotType(name);
+  return type.empty() ? nullptr : secondShownHelpSpot(type);
+}
+
+std::string AnimalLocation::helpSpotType(const std::string& action) const {
+  const char* type = spotTypeOf(action);
+  return type ? type : "";
 }
 
 HelpSpotPtr AnimalLocation::secondShownHelpSpot(const std::string& type) {
-  for (const HelpSpotPtr& spot : m_helpObjectsParams) {
+  if (!m_data) return nullptr;
+  for (const HelpSpotPtr& spot : m_data->helpObjects) {  // the record's shared entries, not copies
     if (spot && spot->type == type) {
       spot->isSecondShow = true;
       return spot;
@@ -365,36 +367,21 @@ HelpSpotPtr AnimalLocation::secondShownHelpSpot(const std::string& type) {
 }
 
 void AnimalLocation::removeHelpActions() {
-  TimeProcessor::dropFreezableTimeout(this, &AnimalLocation::removeHelpActions);
-  m_isUncompletedActionsTimeoutActivated = false;
+  m_helpTimer.deactivate();
   if (m_helpParticles) m_helpParticles->hideImmediately();
 }
 
 // ---- teardown
 
-// Idempotent; a later call takes down what a scene built after the first one.
 void AnimalLocation::removeAll() {
-  if (!m_isRemoved) {
-    m_isRemoved = true;
+  if (markRemoved()) {
     // A hook of ours may be on the stack and the screen may let go of us now: free us at the frame's end.
     engine::DisposalQueue::keep(weak_from_this().lock());
   }
+  m_params.onAbilityToWalkEnabled = nullptr;  // the host hears nothing after the teardown
   TimeProcessor::dropAllFreezableTimeouts(this, &AnimalLocation::onAbilityToWalkRepeated);
-  TimeProcessor::dropAllFreezableTimeouts(this, &AnimalLocation::showHelpActions);
-  TimeProcessor::dropAllFreezableTimeouts(this, &AnimalLocation::removeHelpActions);
-  Utils::releaseDisplayObject(m_funAnimation);
-  Utils::releaseDisplayObject(m_animalAnimation);
-  Utils::releaseDisplayObject(m_helpParticles);
-  if (m_animationBundle) {
-    m_animationBundle->dispose();
-    m_animationBundle.reset();
-  }
-}
-
-void AnimalLocation::dispose() {
-  if (isDisposed()) return;
-  removeAll();
-  Container::dispose();
+  m_helpTimer.dropAll();
+  releasePartsAndBundle(m_funAnimation, m_animalAnimation, m_helpParticles);
 }
 
 }  // namespace game

@@ -4,18 +4,8 @@
 
 namespace game {
 
-BeeLocation::BeeLocation(LocationParams params) : AnimalLocation(std::move(params)) {
-  setNecessaryActions({GameConst::WAKE_UP});
-}
-
-void BeeLocation::onLoadedBundle() {
-  addAnimalAnimation(m_params.animationDataName);
-  addHelpParticles();
-  callReady();
-}
-
 bool BeeLocation::isIdleOrSleepStateActive() const {
-  return m_state != GameConst::IDLE_TAP && AnimalLocation::isIdleOrSleepStateActive();
+  return state() != GameConst::IDLE_TAP && AnimalLocation::isIdleOrSleepStateActive();
 }
 
 void BeeLocation::animalActiveStatesHandler(const std::string& type) {

@@ -8,10 +8,9 @@ namespace game {
 
 class BeeLocation : public AnimalLocation {
  public:
-  explicit BeeLocation(LocationParams params);
+  using AnimalLocation::AnimalLocation;
 
  protected:
-  void onLoadedBundle() override;
   void animalActiveStatesHandler(const std::string& type) override;
   void onAbilityToWalkRepeated() override;
   bool isIdleOrSleepStateActive() const override;

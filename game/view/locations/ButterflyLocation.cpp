@@ -5,16 +5,12 @@
 
 namespace game {
 
-ButterflyLocation::ButterflyLocation(LocationParams params) : AnimalLocation(std::move(params)) {
-  setNecessaryActions({GameConst::WAKE_UP, GameConst::EATING});
-}
-
 void ButterflyLocation::onLoadedBundle() {
-  addFunAnimation(m_params.animationDataName);
+  addFunAnimation();
   m_funShovelAnimation = makeSceneAnimation();
   addChild(m_funShovelAnimation);
   m_funShovelAnimation->playScenario(FUN_SHOVEL_DEFAULT);
-  addAnimalAnimation(m_params.animationDataName);
+  addAnimalAnimation();
   m_waterCap = addStillImage(WATER_CAP, WATER_X, WATER_Y);
   addHelpParticles();
   callReady();
@@ -35,7 +31,7 @@ void ButterflyLocation::animalSleepingStatesHandler(const std::string& type) {
 void ButterflyLocation::animalActiveStatesHandler(const std::string& type) {
   if (!isIdleOrSleepStateActive()) return;
   if (type == GameConst::SECOND_FOOD) {
-    if (!m_isAbilityToWalk) return play(GameConst::SECOND_EATING);
+    if (!isAbilityToWalk()) return play(GameConst::SECOND_EATING);
     if (!isWalkStateActive()) requestWalk();
     return;
   }
@@ -49,10 +45,10 @@ void ButterflyLocation::animalActiveStatesHandler(const std::string& type) {
 
 void ButterflyLocation::onCurrentAnimationChangedHandler(const std::string& name) {
   if (name == ABILITY_TO_WALK_BUTTERFLY) {
-    m_animalAnimation->setOnCurrentAnimationCompleted(whileStanding([this](const std::string& key) {
-      if (key == ABILITY_TO_WALK_BUTTERFLY && m_waterCap) m_waterCap->setVisible(true);
-    }));
-    m_isAbilityToWalkPlayed = true;
+    whenAnimalClipEnds(ABILITY_TO_WALK_BUTTERFLY, [this] {
+      if (m_waterCap) m_waterCap->setVisible(true);
+    });
+    allowWalk();
   } else if (name == GameConst::WALK && m_waterCap) {
     m_waterCap->setVisible(false);
   }

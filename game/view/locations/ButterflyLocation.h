@@ -9,7 +9,7 @@ namespace game {
 
 class ButterflyLocation : public AnimalLocation {
  public:
-  explicit ButterflyLocation(LocationParams params);
+  using AnimalLocation::AnimalLocation;
 
   void onTouched(const std::string& type) override;
   void removeAll() override;

@@ -10,21 +10,17 @@ CatLocation::CatLocation(LocationParams params) : AnimalLocation(std::move(param
 }
 
 void CatLocation::onLoadedBundle() {
-  addFunAnimation(m_params.animationDataName);
-  addAnimalAnimation(m_params.animationDataName);
+  addFunAnimation();
+  addAnimalAnimation();
   addHelpParticles();
   callReady();
 }
 
-void CatLocation::onTouched(const std::string& type) { onTouchedWithExtendedZones(type); }
-
 void CatLocation::onCurrentAnimationChangedHandler(const std::string& name) {
   if (name == GameConst::ABILITY_TO_WALK) {
-    dropAbilityToWalkTimeout();
-    m_isAbilityToWalkTimeoutActivated = true;  // the clip plays once
-    m_animalAnimation->setOnCurrentAnimationCompleted(whileStanding([this](const std::string& key) {
-      if (key == GameConst::ABILITY_TO_WALK && m_mouse) m_mouse->setVisible(true);
-    }));
+    whenAnimalClipEnds(GameConst::ABILITY_TO_WALK, [this] {
+      if (m_mouse) m_mouse->setVisible(true);
+    });
   } else if (name == GameConst::WALK && m_mouse) {
     m_mouse->setVisible(false);
   }

@@ -10,7 +10,6 @@ class CatLocation : public AnimalLocation {
  public:
   explicit CatLocation(LocationParams params);
 
-  void onTouched(const std::string& type) override;
   void removeAll() override;
 
   engine::Image* mouse() const { return m_mouse.get(); }  // read-out for tests

@@ -16,14 +16,8 @@ ChoiceAnimalsLocation::ChoiceAnimalsLocation(ChoiceLocationParams params)
     : m_params(std::move(params)),
       m_completedActions(m_params.completedActions),
       m_uncompletedActions(m_params.uncompletedLocations) {
-  const auto& store = GameGlobs::assets();
-  const auto data = store ? store->getObject(m_params.animationDataName) : nullptr;
-  if (data) {
-    const nlohmann::json* helpObjects = Utils::getArrayPropertyFromObject(*data, "helpObjects");
-    m_helpObjectsParams = helpSpotsFrom(helpObjects ? *helpObjects : nlohmann::json(), m_params.animationDataName);
-  } else {
-    engine::trace("[ ChoiceAnimalsLocation ] : no data object \"" + m_params.animationDataName + "\"; no hints");
-  }
+  m_data = AnimalData::of(m_params.animationDataName);  // traced when missing: no animals, no hints
+  if (m_data) m_helpObjectsParams = m_data->helpObjects;
 
   if (m_completedActions.empty())
     onLoadedBundle();
@@ -35,27 +29,27 @@ void ChoiceAnimalsLocation::loadAnimationBundle() {
   m_isBundleLoading = true;
   SceneBundle::load(m_params.bundlePath, lifeToken(), [this](engine::AnimationBundlePtr bundle) {
     m_isBundleLoading = false;
-    if (m_isRemoved) return;
-    m_animationBundle = std::move(bundle);
+    if (isRemoved()) return;
+    keepAnimationBundle(std::move(bundle));
     onLoadedBundle();
   });
 }
 
 void ChoiceAnimalsLocation::onLoadedBundle() {
-  if (m_animationBundle) addAnimalsAnimations();
+  if (animationBundle()) addAnimalsAnimations();
   addHelpParticles();
   if (m_params.callback) {
     const auto ready = std::move(m_params.callback);  // once
     m_params.callback = nullptr;
     ready();
   }
-  if (!m_isRemoved) setHelpActionsTimeout();
+  if (!isRemoved()) setHelpActionsTimeout();
 }
 
 void ChoiceAnimalsLocation::addAnimalsAnimations() {
   for (const std::string& name : m_completedActions) {
-    auto animation = std::make_shared<ScenarioAnimation>(m_params.animationDataName);
-    animation->setBundle(m_animationBundle);
+    auto animation = std::make_shared<ScenarioAnimation>(m_data);
+    animation->setBundle(animationBundle());
     animation->playScenario(name);
     addChild(animation);  // above the previous ones
     m_animalsAnimations.push_back(std::move(animation));
@@ -101,24 +95,11 @@ void ChoiceAnimalsLocation::removeHelpActions() {
 }
 
 void ChoiceAnimalsLocation::removeAll() {
-  if (m_isRemoved) return;
-  m_isRemoved = true;
+  if (!markRemoved()) return;
   m_params.callback = nullptr;
   TimeProcessor::dropAllFreezableTimeouts(this, &ChoiceAnimalsLocation::showHelpActions);
   TimeProcessor::dropAllFreezableTimeouts(this, &ChoiceAnimalsLocation::removeHelpActions);
-  Utils::releaseDisplayObject(m_helpParticles);
-  for (ScenarioAnimationPtr& animation : m_animalsAnimations) Utils::releaseDisplayObject(animation);
-  m_animalsAnimations.clear();
-  if (m_animationBundle) {
-    m_animationBundle->dispose();
-    m_animationBundle.reset();
-  }
-}
-
-void ChoiceAnimalsLocation::dispose() {
-  if (isDisposed()) return;
-  removeAll();
-  Container::dispose();
+  releasePartsAndBundle(m_helpParticles, m_animalsAnimations);
 }
 
 }  // namespace game

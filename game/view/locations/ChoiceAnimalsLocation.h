@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/anim/AnimationBundle.h"
-#include "engine/display/Container.h"
 #include "game/assets/HelpSpot.h"
 #include "game/view/gameComponents/HelpParticles.h"
+#include "game/view/locations/BundleScene.h"
 #include "game/view/locations/ScenarioAnimation.h"
 
 namespace game {
@@ -29,7 +29,7 @@ struct ChoiceLocationParams {
   std::vector<std::string> uncompletedLocations;
 };
 
-class ChoiceAnimalsLocation : public engine::Container {
+class ChoiceAnimalsLocation : public BundleScene {
  public:
   static constexpr std::uint32_t HELP_DELAY = 1000;           // ms from the cycle's start to a hint
   static constexpr std::uint32_t HELP_REMOVE_TIMEOUT = 2500;  // ms from a hint to its removal
@@ -37,12 +37,10 @@ class ChoiceAnimalsLocation : public engine::Container {
 
   explicit ChoiceAnimalsLocation(ChoiceLocationParams params);
 
-  void removeAll();
-  void dispose() override;
+  void removeAll() override;
 
   // Read-outs for the screen and tests.
   const std::vector<ScenarioAnimationPtr>& animalsAnimations() const { return m_animalsAnimations; }
-  const engine::AnimationBundlePtr& animationBundle() const { return m_animationBundle; }
   bool isBundleLoading() const { return m_isBundleLoading; }
   HelpParticles* helpParticles() const { return m_helpParticles.get(); }
   const std::vector<HelpSpotPtr>& helpObjectsParams() const { return m_helpObjectsParams; }
@@ -60,13 +58,12 @@ class ChoiceAnimalsLocation : public engine::Container {
   ChoiceLocationParams m_params;
   std::vector<std::string> m_completedActions;
   std::vector<std::string> m_uncompletedActions;
-  std::vector<HelpSpotPtr> m_helpObjectsParams;
+  AnimalDataPtr m_data;
+  std::vector<HelpSpotPtr> m_helpObjectsParams;  // the record's own spots
   std::vector<ScenarioAnimationPtr> m_animalsAnimations;
-  engine::AnimationBundlePtr m_animationBundle;
   HelpParticlesPtr m_helpParticles;
   bool m_isUncompletedActionsTimeoutActivated = false;
   bool m_isBundleLoading = false;
-  bool m_isRemoved = false;
 };
 
 using ChoiceAnimalsLocationPtr = std::shared_ptr<ChoiceAnimalsLocation>;

@@ -27,17 +27,11 @@ int highestFrame(const Scenario& scenario) {
 
 }  // namespace
 
-DogLocation::DogLocation(LocationParams params) : AnimalLocation(std::move(params)) {
-  setNecessaryActions({GameConst::WAKE_UP, GameConst::EATING, GameConst::SECOND_EATING});
-  m_flowerSoundName = m_params.flowerSoundName;
-  m_isFirstEating = false;
-}
-
 // ---- loading
 
 void DogLocation::onLoadedBundle() {
   addFlowersAnimations();
-  addAnimalAnimation(m_params.animationDataName);
+  addAnimalAnimation();
   if (isRemoved()) return;  // the host left during the first step start
   // The last flower stands in front of the dog.
   if (!m_flowersAnimations.empty() && m_flowersAnimations.back()) addChild(m_flowersAnimations.back());
@@ -46,8 +40,8 @@ void DogLocation::onLoadedBundle() {
 }
 
 void DogLocation::addFlowersAnimations() {
-  if (!m_data) return;
-  for (const TouchZone& zone : m_data->touchObjects)
+  if (!data()) return;
+  for (const TouchZone& zone : data()->touchObjects)
     if (hasPart(zone.type, GameConst::FLOWER)) m_flowersAnimations.push_back(addFlower(zone));
 }
 
@@ -81,7 +75,7 @@ AssetAnimationPtr DogLocation::addFlower(const TouchZone& zone) {
 void DogLocation::onTouched(const std::string& type) {
   if (isRemoved()) return;
   if (hasPart(type, GameConst::FLOWER)) return onFlowerTouchedHandler(type);
-  onTouchedWithExtendedZones(type);
+  AnimalLocation::onTouched(type);
 }
 
 void DogLocation::onFlowerTouchedHandler(const std::string& type) {
@@ -91,7 +85,9 @@ void DogLocation::onFlowerTouchedHandler(const std::string& type) {
   if (index >= m_flowersAnimations.size() || !m_flowersAnimations[index]) return;
   const AssetAnimationPtr& flower = m_flowersAnimations[index];
   if (flower->currentScenarioName() == FLOWER_BLOOMS_SCENARIO) return;  // still blooming
-  SoundProcessor::playSound(m_flowerSoundName);
+  // The flower's sound is the entry "flower" of the dog's location sounds.
+  if (const std::string* sound = AnimalData::soundOf(data()->locationSounds, GameConst::FLOWER))
+    SoundProcessor::playSound(*sound);
   flower->setupScenario(FLOWER_BLOOMS_SCENARIO, AssetAnimation::AUTO_PLAY);
   AppClock::clock().add(flower);  // the end of the bloom stops it and takes it off again
 }
@@ -123,19 +119,9 @@ void DogLocation::animalActiveStatesWithAbilityToWalkHandler(const std::string& 
 // ---- the ability clip
 
 void DogLocation::onCurrentAnimationChangedHandler(const std::string& name) {
-  if (name == GameConst::ABILITY_TO_WALK) {
-    dropAbilityToWalkTimeout();
-    m_isAbilityToWalkTimeoutActivated = true;  // the clip plays once
-    if (m_animalAnimation) {
-      m_animalAnimation->setOnCurrentAnimationCompleted(
-          whileStanding([this](const std::string& key) { onAbilityToWalkStopped(key); }));
-    }
-  }
+  if (name == GameConst::ABILITY_TO_WALK)
+    whenAnimalClipEnds(GameConst::ABILITY_TO_WALK, [this] { m_isAnimationsWithCatNeeded = true; });
   AnimalLocation::onCurrentAnimationChangedHandler(name);
-}
-
-void DogLocation::onAbilityToWalkStopped(const std::string& key) {
-  if (key == GameConst::ABILITY_TO_WALK) m_isAnimationsWithCatNeeded = true;
 }
 
 // Both meals come from one bowl, so a meal's hint depends only on whether a food tap has been

@@ -20,7 +20,7 @@ class DogLocation : public AnimalLocation {
   static constexpr float FLOWER_FPS = 20;
   static constexpr const char* FLOWER_BLOOMS_SCENARIO = "flowerBloomsScenario";
 
-  explicit DogLocation(LocationParams params);
+  using AnimalLocation::AnimalLocation;
 
   void onTouched(const std::string& type) override;
   void removeAll() override;
@@ -49,12 +49,10 @@ class DogLocation : public AnimalLocation {
   AssetAnimationPtr addFlower(const TouchZone& zone);
   void onFlowerTouchedHandler(const std::string& type);
   void animalActiveStatesWithAbilityToWalkHandler(const std::string& type);
-  void onAbilityToWalkStopped(const std::string& key);
   // Flips the food alternation; true when this tap gives the second meal.
   bool isSecondMealNext();
 
   std::vector<AssetAnimationPtr> m_flowersAnimations;  // in data order, one place per flower zone
-  std::string m_flowerSoundName;
   int m_currentFoodId = 0;
   bool m_isFirstEating = false;             // a food tap was accepted before the cat came
   bool m_isAnimationsWithCatNeeded = false;  // the ability clip has played to its end

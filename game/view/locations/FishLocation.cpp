@@ -10,16 +10,12 @@ const FishLocation::Fish FishLocation::FISHES[3] = {
     {SECOND_ANIMAL, SECOND_SLEEP_TAP, SECOND_IDLE_TAP, SECOND_IDLE_TAP_2, &FishLocation::m_isSecondIdleTapEven},
     {THIRD_ANIMAL, THIRD_SLEEP_TAP, THIRD_IDLE_TAP, THIRD_IDLE_TAP_2, &FishLocation::m_isThirdIdleTapEven}};
 
-FishLocation::FishLocation(LocationParams params) : VisitedLocation(std::move(params)) {
-  setNecessaryActions({GameConst::WAKE_UP, GameConst::EATING, GameConst::IDLE_TAP, SECOND_IDLE_TAP, THIRD_IDLE_TAP});
-}
-
 // Bottom to top: the clock, the fun object, the visiting cat, the fish, the hint.
 void FishLocation::onLoadedBundle() {
   for (const Fish& fish : FISHES) this->*fish.isIdleTapEven = false;
   addFunClockAnimation();
   if (isRemoved()) return;
-  addFunAnimation(m_params.animationDataName);
+  addFunAnimation();
   if (isRemoved()) return;
   if (!addVisitorAndAnimal()) return;
   addHelpParticles();
@@ -36,7 +32,7 @@ void FishLocation::addFunClockAnimation() {
 // third fish's sleep reactions refuse them as well.
 bool FishLocation::isIdleOrSleepStateActive() const {
   for (const Fish& fish : FISHES)
-    if (m_state == fish.idleTap || m_state == fish.idleTap2) return false;
+    if (state() == fish.idleTap || state() == fish.idleTap2) return false;
   return VisitedLocation::isIdleOrSleepStateActive();
 }
 
@@ -66,16 +62,10 @@ void FishLocation::onVisitorAnimationChanged(const std::string& key) {
 }
 
 // Each fish's reactions point to that fish.
-HelpSpotPtr FishLocation::getHelpObjectParams(const std::string& name) {
-  for (const Fish& fish : FISHES) {
-    if (name != fish.idleTap && name != fish.idleTap2) continue;
-    if (m_onShowHelpActions) {
-      m_onShowHelpActions(name);
-      if (isRemoved()) return nullptr;
-    }
-    return secondShownHelpSpot(fish.zone);
-  }
-  return VisitedLocation::getHelpObjectParams(name);
+std::string FishLocation::helpSpotType(const std::string& action) const {
+  for (const Fish& fish : FISHES)
+    if (action == fish.idleTap || action == fish.idleTap2) return fish.zone;
+  return VisitedLocation::helpSpotType(action);
 }
 
 void FishLocation::removeAll() {

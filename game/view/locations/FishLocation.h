@@ -11,7 +11,7 @@ namespace game {
 
 class FishLocation : public VisitedLocation {
  public:
-  explicit FishLocation(LocationParams params);
+  using VisitedLocation::VisitedLocation;
 
   void removeAll() override;
 
@@ -22,7 +22,7 @@ class FishLocation : public VisitedLocation {
   void animalSleepingStatesHandler(const std::string& type) override;
   void animalActiveStatesHandler(const std::string& type) override;
   void onVisitorAnimationChanged(const std::string& key) override;
-  HelpSpotPtr getHelpObjectParams(const std::string& name) override;
+  std::string helpSpotType(const std::string& action) const override;
   bool isIdleOrSleepStateActive() const override;
 
  private:

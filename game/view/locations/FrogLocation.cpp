@@ -5,40 +5,30 @@
 
 namespace game {
 
-FrogLocation::FrogLocation(LocationParams params) : VisitedLocation(std::move(params)) {
-  setNecessaryActions({GameConst::WAKE_UP, GameConst::IDLE_TAP, GameConst::EATING});
-}
-
 void FrogLocation::onLoadedBundle() {
   m_isFrogTapped = false;
   m_isFoodEaten = false;
-  m_isWalkPlaying = false;
-  addFunAnimation(m_params.animationDataName);
+  m_isFunIdle = true;
+  addFunAnimation(FUN_START);
   if (isRemoved()) return;
   if (!addVisitorAndAnimal()) return;
   addHelpParticles();
   callReady();
 }
 
-void FrogLocation::addFunAnimation(const std::string&) {
-  m_funAnimation = makeSceneAnimation();
-  addChild(m_funAnimation);
-  startFunAnimation();
-}
-
 void FrogLocation::startFunAnimation() {
-  if (isRemoved() || !m_funAnimation) return;
+  if (isRemoved() || !funAnimation()) return;
   m_isFunIdle = true;
-  m_funAnimation->playScenario(FUN_START);
+  funAnimation()->playScenario(FUN_START);
 }
 
 // The bubble's own rule stands in for the base's fun rule.
 void FrogLocation::onTouched(const std::string& type) {
   if (isRemoved()) return;
-  if (type == GameConst::FUN && m_isFunIdle && m_funAnimation) {
+  if (type == GameConst::FUN && m_isFunIdle && funAnimation()) {
     m_isFunIdle = false;
     TimeProcessor::setFreezableTimeout(this, &FrogLocation::startFunAnimation, FUN_RESTART_TIMEOUT);
-    m_funAnimation->playScenario(FUN_TAP);
+    funAnimation()->playScenario(FUN_TAP);
     if (isRemoved()) return;
   }
   onStateTouched(type);
@@ -46,7 +36,7 @@ void FrogLocation::onTouched(const std::string& type) {
 
 // "idleTap" carries the mosquito in: it refuses taps, the mosquito's idles do not.
 bool FrogLocation::isIdleOrSleepStateActive() const {
-  return m_state != GameConst::IDLE_TAP && VisitedLocation::isIdleOrSleepStateActive();
+  return state() != GameConst::IDLE_TAP && VisitedLocation::isIdleOrSleepStateActive();
 }
 
 void FrogLocation::animalSleepingStatesHandler(const std::string& type) {
@@ -83,14 +73,14 @@ void FrogLocation::onFinishedVisitorAnimation(const std::string& key) {
 void FrogLocation::showHelpActions() {
   if (!acceptsTaps()) return;
   std::string action;
-  if (m_isSleepingState) {
+  if (isSleepingState()) {
     action = GameConst::WAKE_UP;
   } else if (!m_isFrogTapped) {
     action = GameConst::IDLE_TAP;
   } else if (!m_isFoodEaten) {
     action = GameConst::EATING;
   }
-  if (m_isAbilityToWalkPlayed) action = GameConst::WALK;
+  if (isAbilityToWalkPlayed()) action = GameConst::WALK;
   showHelpFor(action);
 }
 

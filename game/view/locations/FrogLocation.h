@@ -15,7 +15,7 @@ class FrogLocation : public VisitedLocation {
  public:
   static constexpr std::uint32_t FUN_RESTART_TIMEOUT = 4000;
 
-  explicit FrogLocation(LocationParams params);
+  using VisitedLocation::VisitedLocation;
 
   void onTouched(const std::string& type) override;
   void removeAll() override;
@@ -31,7 +31,6 @@ class FrogLocation : public VisitedLocation {
   void animalSleepingStatesHandler(const std::string& type) override;
   void animalActiveStatesHandler(const std::string& type) override;
   void onFinishedVisitorAnimation(const std::string& key) override;
-  void addFunAnimation(const std::string& animationDataName) override;
   void showHelpActions() override;
   bool isIdleOrSleepStateActive() const override;
 

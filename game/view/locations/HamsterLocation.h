@@ -12,7 +12,7 @@ namespace game {
 
 class HamsterLocation : public VisitedLocation {
  public:
-  explicit HamsterLocation(LocationParams params);
+  using VisitedLocation::VisitedLocation;
 
   void onTouched(const std::string& type) override;
   void removeAll() override;
@@ -21,14 +21,12 @@ class HamsterLocation : public VisitedLocation {
 
  protected:
   void onLoadedBundle() override;
-  std::string extendedZoneType(const std::string& plainType) override;
 
  private:
   static constexpr const char* FUN_CARROT = "funCarrot";
   static constexpr const char* FUN_CARROT_DEFAULT = "funCarrotDefault";
   static constexpr const char* FUN_CARROT_PLAY = "funCarrotPlay";
 
-  std::vector<std::string> m_foodTypes;
   ScenarioAnimationPtr m_carrotFunAnimation;
 };
 

@@ -14,9 +14,9 @@ void IntroMovieLocation::loadAnimationBundle() {
 }
 
 void IntroMovieLocation::onLoadedBundle(engine::AnimationBundlePtr bundle) {
-  if (m_isRemoved) return;
-  m_animationBundle = std::move(bundle);
-  if (m_animationBundle) addAnimalsAnimations();
+  if (isRemoved()) return;
+  keepAnimationBundle(std::move(bundle));
+  if (animationBundle()) addAnimalsAnimations();
   if (m_params.callback) {
     const auto ready = std::move(m_params.callback);  // once
     m_params.callback = nullptr;
@@ -25,8 +25,8 @@ void IntroMovieLocation::onLoadedBundle(engine::AnimationBundlePtr bundle) {
 }
 
 void IntroMovieLocation::addAnimalsAnimations() {
-  m_movieAnimation = std::make_shared<ScenarioAnimation>(m_params.animationDataName);
-  m_movieAnimation->setBundle(m_animationBundle);
+  m_movieAnimation = std::make_shared<ScenarioAnimation>(AnimalData::of(m_params.animationDataName));
+  m_movieAnimation->setBundle(animationBundle());
   m_movieAnimation->setOnCurrentAnimationCompleted(
       [this](const std::string& key) { onFinishedGameHandler(key); });
   m_movieAnimation->playScenario(SCENARIO_NAME);
@@ -34,7 +34,7 @@ void IntroMovieLocation::addAnimalsAnimations() {
 }
 
 void IntroMovieLocation::onFinishedGameHandler(const std::string&) {
-  if (m_isFinished || m_isRemoved) return;
+  if (m_isFinished || isRemoved()) return;
   m_isFinished = true;
   if (m_movieAnimation) m_movieAnimation->stop();  // the last frame stays shown
   if (m_onFinishedGame) {
@@ -44,21 +44,10 @@ void IntroMovieLocation::onFinishedGameHandler(const std::string&) {
 }
 
 void IntroMovieLocation::removeAll() {
-  if (m_isRemoved) return;
-  m_isRemoved = true;
+  if (!markRemoved()) return;
   m_onFinishedGame = nullptr;
   m_params.callback = nullptr;
-  Utils::releaseDisplayObject(m_movieAnimation);
-  if (m_animationBundle) {
-    m_animationBundle->dispose();
-    m_animationBundle.reset();
-  }
-}
-
-void IntroMovieLocation::dispose() {
-  if (isDisposed()) return;
-  removeAll();
-  Container::dispose();
+  releasePartsAndBundle(m_movieAnimation);
 }
 
 }  // namespace game

@@ -11,13 +11,13 @@
 #include <memory>
 
 #include "engine/anim/AnimationBundle.h"
-#include "engine/display/Container.h"
+#include "game/view/locations/BundleScene.h"
 #include "game/view/locations/LocationParams.h"
 #include "game/view/locations/ScenarioAnimation.h"
 
 namespace game {
 
-class IntroMovieLocation : public engine::Container {
+class IntroMovieLocation : public BundleScene {
  public:
   static constexpr const char* SCENARIO_NAME = "introMovie";
 
@@ -25,11 +25,9 @@ class IntroMovieLocation : public engine::Container {
   explicit IntroMovieLocation(LocationParams params);
 
   void onFinishedGame(std::function<void()> hook) { m_onFinishedGame = std::move(hook); }
-  void removeAll();
-  void dispose() override;
+  void removeAll() override;
 
   ScenarioAnimation* movieAnimation() const { return m_movieAnimation.get(); }
-  const engine::AnimationBundlePtr& animationBundle() const { return m_animationBundle; }
   bool isFinished() const { return m_isFinished; }
 
  private:
@@ -39,11 +37,9 @@ class IntroMovieLocation : public engine::Container {
   void onFinishedGameHandler(const std::string& key);
 
   LocationParams m_params;
-  engine::AnimationBundlePtr m_animationBundle;
   ScenarioAnimationPtr m_movieAnimation;
   std::function<void()> m_onFinishedGame;
   bool m_isFinished = false;
-  bool m_isRemoved = false;
 };
 
 using IntroMovieLocationPtr = std::shared_ptr<IntroMovieLocation>;

@@ -4,18 +4,8 @@
 
 namespace game {
 
-LadybugLocation::LadybugLocation(LocationParams params) : AnimalLocation(std::move(params)) {
-  setNecessaryActions({GameConst::WAKE_UP, GameConst::IDLE_TAP, IDLE_SECOND_TAP});
-}
-
-void LadybugLocation::onLoadedBundle() {
-  addAnimalAnimation(m_params.animationDataName);
-  addHelpParticles();
-  callReady();
-}
-
 bool LadybugLocation::isIdleOrSleepStateActive() const {
-  return m_state != GameConst::IDLE_TAP && m_state != IDLE_SECOND_TAP && AnimalLocation::isIdleOrSleepStateActive();
+  return state() != GameConst::IDLE_TAP && state() != IDLE_SECOND_TAP && AnimalLocation::isIdleOrSleepStateActive();
 }
 
 void LadybugLocation::animalActiveStatesHandler(const std::string& type) {
@@ -32,11 +22,7 @@ void LadybugLocation::onCurrentAnimationChangedHandler(const std::string& name) 
   if (name == GameConst::IDLE_TAP) {
     m_isIdleTapPlayed = true;
   } else if (name == GameConst::ABILITY_TO_WALK) {
-    dropAbilityToWalkTimeout();
-    m_isAbilityToWalkTimeoutActivated = true;  // the clip plays once
-    m_animalAnimation->setOnCurrentAnimationCompleted(whileStanding([this](const std::string& key) {
-      if (key == GameConst::ABILITY_TO_WALK) m_isAnimationsWithLadybugNeeded = true;
-    }));
+    whenAnimalClipEnds(GameConst::ABILITY_TO_WALK, [this] { m_isAnimationsWithLadybugNeeded = true; });
   }
   AnimalLocation::onCurrentAnimationChangedHandler(name);
 }

@@ -8,14 +8,13 @@ namespace game {
 
 class LadybugLocation : public AnimalLocation {
  public:
-  explicit LadybugLocation(LocationParams params);
+  using AnimalLocation::AnimalLocation;
 
   // Read-outs for tests.
   bool isIdleTapPlayed() const { return m_isIdleTapPlayed; }
   bool isAnimationsWithLadybugNeeded() const { return m_isAnimationsWithLadybugNeeded; }
 
  protected:
-  void onLoadedBundle() override;
   void animalActiveStatesHandler(const std::string& type) override;
   void onCurrentAnimationChangedHandler(const std::string& name) override;
   HelpSpotPtr getHelpObjectParams(const std::string& name) override;

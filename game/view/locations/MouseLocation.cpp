@@ -5,26 +5,12 @@
 
 namespace game {
 
-MouseLocation::MouseLocation(LocationParams params)
-    : VisitedLocation(std::move(params)), m_foodTypes{GameConst::FOOD, GameConst::SECOND_FOOD} {
-  setNecessaryActions({GameConst::WAKE_UP, GameConst::EATING, GameConst::SECOND_EATING});
-}
-
 // Bottom to top: the visiting cat, the mouse, the fun object, the hint.
 void MouseLocation::onLoadedBundle() {
   if (!addVisitorAndAnimal()) return;
-  addFunAnimation(m_params.animationDataName);
+  addFunAnimation();
   addHelpParticles();
   callReady();
-}
-
-void MouseLocation::onTouched(const std::string& type) {
-  if (isRemoved()) return;
-  onTouchedWithExtendedZones(type);
-}
-
-std::string MouseLocation::extendedZoneType(const std::string&) {
-  return MathMethods::randomChoice(m_foodTypes);
 }
 
 void MouseLocation::animalActiveStatesHandler(const std::string& type) {

@@ -11,17 +11,11 @@ namespace game {
 
 class MouseLocation : public VisitedLocation {
  public:
-  explicit MouseLocation(LocationParams params);
-
-  void onTouched(const std::string& type) override;
+  using VisitedLocation::VisitedLocation;
 
  protected:
   void onLoadedBundle() override;
   void animalActiveStatesHandler(const std::string& type) override;
-  std::string extendedZoneType(const std::string& plainType) override;
-
- private:
-  std::vector<std::string> m_foodTypes;
 };
 
 }  // namespace game

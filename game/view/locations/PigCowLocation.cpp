@@ -4,12 +4,6 @@
 
 namespace game {
 
-PigCowLocation::PigCowLocation(LocationParams params) : AnimalLocation(std::move(params)) {
-  setNecessaryActions({GameConst::WAKE_UP, GameConst::EATING, GameConst::SECOND_EATING});
-}
-
-void PigCowLocation::onTouched(const std::string& type) { onTouchedWithExtendedZones(type); }
-
 void PigCowLocation::animalSleepingStatesHandler(const std::string& type) {
   if (type == ANIMAL_PIG) {
     if (isIdleOrSleepStateActive()) play(SLEEP_TAP_PIG);

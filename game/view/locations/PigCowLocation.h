@@ -8,9 +8,7 @@ namespace game {
 
 class PigCowLocation : public AnimalLocation {
  public:
-  explicit PigCowLocation(LocationParams params);
-
-  void onTouched(const std::string& type) override;
+  using AnimalLocation::AnimalLocation;
 
  protected:
   void animalSleepingStatesHandler(const std::string& type) override;

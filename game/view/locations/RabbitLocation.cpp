@@ -7,20 +7,12 @@
 
 namespace game {
 
-RabbitLocation::RabbitLocation(LocationParams params) : AnimalLocation(std::move(params)) {
-  setNecessaryActions({GameConst::WAKE_UP, GameConst::EATING});
-}
-
 void RabbitLocation::onLoadedBundle() {
-  addFunAnimation(m_params.animationDataName);
-  addAnimalAnimation(m_params.animationDataName);
+  addFunAnimation();
+  if (ScenarioAnimation* beetle = funAnimation()) beetle->setY(beetle->y() - designLength(FUN_RAISE));
+  addAnimalAnimation();
   addHelpParticles();
   callReady();
-}
-
-void RabbitLocation::addFunAnimation(const std::string& animationDataName) {
-  AnimalLocation::addFunAnimation(animationDataName);
-  if (m_funAnimation) m_funAnimation->setY(m_funAnimation->y() - designLength(FUN_RAISE));
 }
 
 void RabbitLocation::onCurrentFunAnimationChanged(const std::string& name) {
@@ -33,24 +25,24 @@ void RabbitLocation::onCurrentFunAnimationChanged(const std::string& name) {
 }
 
 void RabbitLocation::startFunDefault() {
-  if (m_funAnimation) m_funAnimation->playScenario(GameConst::FUN_DEFAULT);
+  if (ScenarioAnimation* beetle = funAnimation()) beetle->playScenario(GameConst::FUN_DEFAULT);
 }
 
 void RabbitLocation::onTouched(const std::string& type) {
   if (isRemoved()) return;
-  if (type == GameConst::FUN && m_funState == FUN_PLAYING_STOP && m_funAnimation)
-    m_funAnimation->playScenario(GameConst::FUN_PLAY);
+  if (type == GameConst::FUN && m_funState == FUN_PLAYING_STOP && funAnimation())
+    funAnimation()->playScenario(GameConst::FUN_PLAY);
   onStateTouched(type);
 }
 
-bool RabbitLocation::isAbilityToWalkStateActive() const { return m_state == ABILITY_TO_WALK_LOOP; }
+bool RabbitLocation::isAbilityToWalkStateActive() const { return state() == ABILITY_TO_WALK_LOOP; }
 
 void RabbitLocation::animalActiveStatesHandler(const std::string& type) {
-  const bool isWalkInLoop = type == GameConst::WALK && m_state.find(ABILITY_TO_WALK_LOOP) != std::string::npos;
+  const bool isWalkInLoop = type == GameConst::WALK && state().find(ABILITY_TO_WALK_LOOP) != std::string::npos;
   if (!isIdleOrSleepStateActive() && !isWalkInLoop) return;
   if (type == GameConst::ANIMAL) return play(GameConst::IDLE_TAP);
   if (type == GameConst::WALK) {
-    if (m_state == ABILITY_TO_WALK_LOOP && m_isAbilityToWalk && m_isAbilityToWalkPlayed) requestWalk();
+    if (state() == ABILITY_TO_WALK_LOOP && isAbilityToWalk() && isAbilityToWalkPlayed()) requestWalk();
     return;
   }
   AnimalLocation::animalActiveStatesHandler(type);

@@ -13,7 +13,7 @@ class RabbitLocation : public AnimalLocation {
   static constexpr std::uint32_t FUN_RETURN_TIMEOUT = 2000;
   static constexpr std::uint32_t FUN_RETURN_SPREAD = 1500;
 
-  explicit RabbitLocation(LocationParams params);
+  using AnimalLocation::AnimalLocation;
 
   void onTouched(const std::string& type) override;
   void removeAll() override;
@@ -23,7 +23,6 @@ class RabbitLocation : public AnimalLocation {
  protected:
   void onLoadedBundle() override;
   void animalActiveStatesHandler(const std::string& type) override;
-  void addFunAnimation(const std::string& animationDataName) override;
   void onCurrentFunAnimationChanged(const std::string& name) override;
   void setAbilityToWalkAnimationTimeout() override;
   bool isAbilityToWalkStateActive() const override;

@@ -1,13 +1,10 @@
 #include "game/utils/Design.h"
 #include "game/view/locations/ScenarioAnimation.h"
 
-#include "engine/assets/AssetStore.h"
 #include "engine/core/Trace.h"
 #include "engine/events/Event.h"
-#include "game/GameConst.h"
 #include "game/GameGlobs.h"
 #include "game/core/AppClock.h"
-#include "game/utils/Utils.h"
 
 namespace game {
 namespace {
@@ -16,17 +13,7 @@ void traceLine(const std::string& line) { engine::trace("[ ScenarioAnimation ] :
 
 }  // namespace
 
-ScenarioAnimation::ScenarioAnimation(const std::string& animationDataName) : m_dataName(animationDataName) {
-  const auto& store = GameGlobs::assets();
-  m_data = store ? store->getObject(animationDataName) : nullptr;
-  if (!m_data) {
-    traceLine("no data object \"" + animationDataName + "\"; nothing can be played");
-    return;
-  }
-  m_scenarios = Utils::getArrayPropertyFromObject(*m_data, "scenarios");
-  auto names = m_data->find("animationNames");
-  if (names != m_data->end() && names->is_object()) m_animationsNames = &*names;
-}
+ScenarioAnimation::ScenarioAnimation(AnimalDataPtr data) : m_data(std::move(data)) {}
 
 ScenarioAnimation::~ScenarioAnimation() {
   // An owner that let go without removeAll: the clip must not stay on the shared clock.
@@ -36,26 +23,16 @@ ScenarioAnimation::~ScenarioAnimation() {
   m_animation->dispose();
 }
 
-const nlohmann::json* ScenarioAnimation::findScenario(const std::string& name) const {
-  if (!m_scenarios) return nullptr;
-  for (const nlohmann::json& entry : *m_scenarios)
-    if (Utils::getStringPropertyFromObject(entry, "name", "") == name) return &entry;
-  return nullptr;
-}
-
 bool ScenarioAnimation::enterScenario(const std::string& name) {
-  m_currentScenario = findScenario(name);
+  m_currentScenario = m_data ? m_data->scenario(name) : nullptr;
   if (!m_currentScenario) {
-    traceLine("\"" + m_dataName + "\" has no scenario \"" + name + "\"; the shown clip runs on");
+    traceLine((m_data ? "\"" + m_data->dataName + "\" has" : std::string("no data record, so")) + " no scenario \"" +
+              name + "\"; the shown clip runs on");
     return false;
   }
   m_currentScenarioName = name;
   m_currentStep = 0;
   return true;
-}
-
-std::string ScenarioAnimation::stepKey(const nlohmann::json& step) const {
-  return Utils::getStringPropertyFromObject(step, "animationName", "");
 }
 
 void ScenarioAnimation::playScenario(const std::string& scenarioName) {
@@ -67,23 +44,22 @@ void ScenarioAnimation::playScenario(const std::string& scenarioName) {
 void ScenarioAnimation::startStep() {
   for (;;) {
     if (!m_currentScenario) return;
-    const nlohmann::json* steps = Utils::getArrayPropertyFromObject(*m_currentScenario, "steps");
-    if (!steps || m_currentStep >= steps->size()) return;  // after the last step the shown clip stays
-    const nlohmann::json& step = (*steps)[m_currentStep];
-    const std::string type = Utils::getStringPropertyFromObject(step, "type", "");
+    const std::vector<ScenarioStep>& steps = m_currentScenario->steps;
+    if (m_currentStep >= steps.size()) return;  // after the last step the shown clip stays
+    const ScenarioStep& step = steps[m_currentStep];  // the record outlives us: we hold it
 
-    if (type == SCENARIO) {
+    if (step.type == ScenarioStep::Kind::Scenario) {
       if (++m_chainDepth > MAX_CHAIN_DEPTH) {
         traceLine("scenario \"" + m_currentScenarioName + "\" jumps in a cycle without a clip; stopped");
         return;
       }
-      enterScenario(Utils::getStringPropertyFromObject(step, "scenarioName", ""));
+      enterScenario(step.scenarioName);
       continue;
     }
 
-    const std::string key = stepKey(step);
-    const std::string timelineName =
-        m_animationsNames ? Utils::getStringPropertyFromObject(*m_animationsNames, key, "") : std::string();
+    const std::string& key = step.animationName;
+    const std::string* mapped = AnimalData::soundOf(m_data->animationNames, key);
+    const std::string timelineName = mapped ? *mapped : std::string();
     if (timelineName.empty() || !m_bundle || !m_bundle->timeline(timelineName)) {
       traceLine("step \"" + key + "\" of scenario \"" + m_currentScenarioName + "\" has no timeline" +
                 (timelineName.empty() ? std::string() : " \"" + timelineName + "\"") + "; skipped");
@@ -101,7 +77,7 @@ void ScenarioAnimation::startStep() {
       m_onCurrentAnimationChanged(key);
       if (isDisposed() || generation != m_generation) return;
     }
-    m_isPlayAndStopped = Utils::getBooleanPropertyFromObject(step, "playAndStop", false);
+    m_isPlayAndStopped = step.playAndStop;
     takeDownClip();
 
     engine::BundleClipPtr clip = m_bundle->createClip(timelineName);  // traces when the bundle has gone
@@ -115,10 +91,10 @@ void ScenarioAnimation::startStep() {
     AppClock::clock().add(clip);
     m_animation = clip;
     m_animationName = timelineName;
-    if (type == GameConst::SEQUENCE || type == GameConst::LOOP) {
+    if (step.type == ScenarioStep::Kind::Sequence || step.type == ScenarioStep::Kind::Loop) {
       clip->addEventListener(engine::events::COMPLETE, this, &ScenarioAnimation::onAnimationComplete);
-    } else if (type == GameConst::IDLE) {
-      clip->gotoAndStop(Utils::getIntPropertyFromObject(step, "frame", 0));
+    } else if (step.type == ScenarioStep::Kind::Idle) {
+      clip->gotoAndStop(step.frame);
     }
     return;
   }
@@ -141,9 +117,9 @@ void ScenarioAnimation::onAnimationComplete() {
   m_chainDepth = 0;
   const unsigned generation = m_generation;
   if (m_currentScenario && m_onCurrentAnimationCompleted && m_currentStep > 0) {
-    const nlohmann::json* steps = Utils::getArrayPropertyFromObject(*m_currentScenario, "steps");
-    if (steps && m_currentStep <= steps->size()) {
-      m_onCurrentAnimationCompleted(stepKey((*steps)[m_currentStep - 1]));
+    const std::vector<ScenarioStep>& steps = m_currentScenario->steps;
+    if (m_currentStep <= steps.size()) {
+      m_onCurrentAnimationCompleted(std::string(steps[m_currentStep - 1].animationName));
       if (isDisposed() || generation != m_generation) return;
     }
   }

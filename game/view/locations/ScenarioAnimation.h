@@ -5,7 +5,7 @@
 // and holds one queued scenario that starts only at the end of the shown clip, so that a
 // reaction never cuts a running clip.
 //
-// The scenarios and the key → timeline map come from a data object of the main store. Clips
+// The scenarios and the key → timeline map come from a typed data record (AnimalData). Clips
 // are drawn in design pixels; the player scales them by 1 / GameGlobs::scale() and moves them
 // by the margins, so a design point (x, y) shows at (x / scale + marginLeft, y / scale + marginTop).
 //
@@ -15,22 +15,22 @@
 // removeAll on its players before it disposes the bundle.
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/anim/AnimationBundle.h"
 #include "engine/display/Container.h"
+#include "game/assets/AnimalData.h"
 
 namespace game {
 
 class ScenarioAnimation : public engine::Container {
  public:
   using Callback = std::function<void(const std::string& key)>;
-  static constexpr const char* SCENARIO = "scenario";
   // Jumps and skipped steps followed without showing a clip, before the player gives up.
   static constexpr int MAX_CHAIN_DEPTH = 32;
 
-  explicit ScenarioAnimation(const std::string& animationDataName);
+  // nullptr: nothing can be played (traced at each request).
+  explicit ScenarioAnimation(AnimalDataPtr data);
   ~ScenarioAnimation() override;
 
   void setBundle(engine::AnimationBundlePtr bundle) { m_bundle = std::move(bundle); }
@@ -58,18 +58,14 @@ class ScenarioAnimation : public engine::Container {
   void dispose() override;
 
  private:
-  const nlohmann::json* findScenario(const std::string& name) const;
   // Makes name the current scenario from its first step; false when it has no entry.
   bool enterScenario(const std::string& name);
   void startStep();
   void takeDownClip();
   void onAnimationComplete();
-  std::string stepKey(const nlohmann::json& step) const;
 
-  std::shared_ptr<nlohmann::json> m_data;  // holds the two parts below
-  const nlohmann::json* m_scenarios = nullptr;
-  const nlohmann::json* m_animationsNames = nullptr;
-  const nlohmann::json* m_currentScenario = nullptr;
+  AnimalDataPtr m_data;
+  const ScenarioRecord* m_currentScenario = nullptr;
   std::string m_currentScenarioName;
   std::size_t m_currentStep = 0;
   engine::AnimationBundlePtr m_bundle;
@@ -79,7 +75,6 @@ class ScenarioAnimation : public engine::Container {
   Callback m_onCurrentAnimationChanged;
   Callback m_onCurrentAnimationCompleted;
   bool m_isPlayAndStopped = false;
-  std::string m_dataName;
   // Changes at every step start and teardown: after a callback, a different value means the
   // owner took over (played, tore down) and the interrupted step must not go on.
   unsigned m_generation = 0;

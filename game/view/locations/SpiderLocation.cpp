@@ -16,12 +16,6 @@ const std::array<SpiderLocation::CloudScenarios, SpiderLocation::CLOUD_COUNT> Sp
     {FOURTH_FOOD, FOURTH_FOOD_IDLE, FOURTH_FOOD_TAP, FOURTH_EATING},
 }};
 
-SpiderLocation::SpiderLocation(LocationParams params)
-    : AnimalLocation(std::move(params)), m_onAbilityToWalkEnabled(m_params.onAbilityToWalkEnabled) {
-  setNecessaryActions(
-      {GameConst::WAKE_UP, GameConst::EATING, GameConst::SECOND_EATING, GameConst::THIRD_EATING, FOURTH_EATING});
-}
-
 std::size_t SpiderLocation::cloudOf(const std::string& zone) {
   for (std::size_t i = 0; i < CLOUD_COUNT; ++i)
     if (zone == CLOUDS[i].zone) return i;
@@ -36,9 +30,9 @@ void SpiderLocation::onLoadedBundle() {
   addCloudsAnimations();
   if (isRemoved()) return;  // a host hook of a cloud's first step left; the base takes down the rest
   addButterflyAnimation();
-  addAnimalAnimation(m_params.animationDataName);
+  addAnimalAnimation();
   if (isRemoved()) return;
-  addFunAnimation(m_params.animationDataName);
+  addFunAnimation();
   if (isRemoved()) return;
   addHelpParticles();
   callReady();
@@ -54,21 +48,20 @@ void SpiderLocation::addCloudsAnimations() {
 }
 
 void SpiderLocation::addButterflyAnimation() {
-  m_butterflyAnimation = std::make_shared<ScenarioAnimation>(m_params.animationDataName);
-  m_butterflyAnimation->setBundle(m_animationBundle);
+  m_butterflyAnimation = makeSceneAnimation(nullptr);  // its steps are nobody's business
   addChild(m_butterflyAnimation);
 }
 
 // ---- taps
 
 bool SpiderLocation::isIdleOrSleepStateActive() const {
-  if (m_state == GameConst::IDLE_TAP || m_state == IDLE_TAP_2 || m_isPlayingCloud) return false;
+  if (state() == GameConst::IDLE_TAP || state() == IDLE_TAP_2 || m_isPlayingCloud) return false;
   return AnimalLocation::isIdleOrSleepStateActive();
 }
 
 void SpiderLocation::onTouched(const std::string& type) {
   if (isRemoved()) return;
-  if (type == GameConst::FUN && m_funAnimation && !m_funAnimation->visible()) return;  // gone with the walk
+  if (type == GameConst::FUN && funAnimation() && !funAnimation()->visible()) return;  // gone with the walk
   AnimalLocation::onTouched(type);
 }
 
@@ -84,15 +77,12 @@ void SpiderLocation::animalActiveStatesHandler(const std::string& type) {
   if (type == GameConst::ANIMAL) {
     if (m_isIdleTapPlayed) return play(IDLE_SECOND_TAP);
     play(GameConst::IDLE_TAP);
-    if (m_animalAnimation) {
-      m_animalAnimation->setOnCurrentAnimationCompleted(
-          whileStanding([this](const std::string& key) { onTappedCompleted(key); }));
-    }
+    whenAnimalClipEnds(IDLE_TAP_2, [this] { onTappedCompleted(); });
     removeHelpActions();
     return;
   }
   if (type == GameConst::WALK) {
-    if (isWalkStateActive() || !m_isAbilityToWalk) return;
+    if (isWalkStateActive() || !isAbilityToWalk()) return;
     allowWalkWithoutAbilityClip();
     requestWalk();
     return;
@@ -123,8 +113,7 @@ void SpiderLocation::startSunReaction(std::size_t index) {
 
 // ---- reports
 
-void SpiderLocation::onTappedCompleted(const std::string& name) {
-  if (name != IDLE_TAP_2) return;
+void SpiderLocation::onTappedCompleted() {
   m_isIdleTapPlayed = true;
   if (m_butterflyAnimation) m_butterflyAnimation->playScenario(GameConst::ABILITY_TO_WALK);
 }
@@ -133,32 +122,30 @@ void SpiderLocation::onCloudAnimationCompleted(const std::string& name) {
   checkIfNecessaryActionCompleted(name);
   checkIfAbilityToWalkEnabled();
   m_isPlayingCloud = false;
-  if (!m_uncompletedActions.empty()) return;
-  m_isAbilityToWalk = true;
-  if (auto onAbilityToWalkEnabled = std::exchange(m_onAbilityToWalkEnabled, nullptr)) onAbilityToWalkEnabled();
+  if (!isAbilityToWalk()) return;
+  reportAbilityToWalkEnabled();
 }
 
 void SpiderLocation::onCurrentAnimationChangedHandler(const std::string& name) {
   if (name == GameConst::WALK) {
     if (m_butterflyAnimation) m_butterflyAnimation->setVisible(false);
-    if (m_funAnimation) m_funAnimation->setVisible(false);
+    if (funAnimation()) funAnimation()->setVisible(false);
   }
   AnimalLocation::onCurrentAnimationChangedHandler(name);
 }
 
 void SpiderLocation::onAbilityToWalkRepeated() {
-  dropAbilityToWalkTimeout();
-  m_isAbilityToWalkTimeoutActivated = true;  // never armed again: the host sends the walk
+  playAbilityClipOnce();  // never armed again: the host sends the walk
 }
 
 // ---- hints
 
 void SpiderLocation::showHelpActions() {
-  if (!isIdleOrSleepStateActive() || m_isAbilityToWalk) return;
+  if (!isIdleOrSleepStateActive() || isAbilityToWalk()) return;
   std::string action;
-  if (!m_uncompletedActions.empty())
-    action = MathMethods::randomChoice(m_uncompletedActions);
-  if (m_isSleepingState) {
+  if (!uncompletedActions().empty())
+    action = MathMethods::randomChoice(uncompletedActions());
+  if (isSleepingState()) {
     action = GameConst::WAKE_UP;
   } else if (!m_isIdleTapPlayed) {
     action = GameConst::IDLE_TAP;
@@ -166,19 +153,13 @@ void SpiderLocation::showHelpActions() {
   showHelpFor(action);
 }
 
-HelpSpotPtr SpiderLocation::getHelpObjectParams(const std::string& name) {
-  if (name != FOURTH_EATING) return AnimalLocation::getHelpObjectParams(name);
-  if (m_onShowHelpActions) {
-    m_onShowHelpActions(name);
-    if (isRemoved()) return nullptr;
-  }
-  return secondShownHelpSpot(FOURTH_FOOD);
+std::string SpiderLocation::helpSpotType(const std::string& action) const {
+  return action == FOURTH_EATING ? FOURTH_FOOD : AnimalLocation::helpSpotType(action);
 }
 
 // ---- teardown
 
 void SpiderLocation::removeAll() {
-  m_onAbilityToWalkEnabled = nullptr;
   Utils::releaseDisplayObject(m_butterflyAnimation);
   for (Cloud& cloud : m_clouds) Utils::releaseDisplayObject(cloud.animation);
   AnimalLocation::removeAll();

@@ -17,7 +17,7 @@ class SpiderLocation : public AnimalLocation {
  public:
   static constexpr std::size_t CLOUD_COUNT = 4;
 
-  explicit SpiderLocation(LocationParams params);
+  using AnimalLocation::AnimalLocation;
 
   void onTouched(const std::string& type) override;
   void removeAll() override;
@@ -35,7 +35,7 @@ class SpiderLocation : public AnimalLocation {
   void onAbilityToWalkRepeated() override;
   void onCurrentAnimationChangedHandler(const std::string& name) override;
   void showHelpActions() override;
-  HelpSpotPtr getHelpObjectParams(const std::string& name) override;
+  std::string helpSpotType(const std::string& action) const override;
   bool isIdleOrSleepStateActive() const override;
 
  private:
@@ -69,13 +69,12 @@ class SpiderLocation : public AnimalLocation {
   void addButterflyAnimation();
   void startSunReaction(std::size_t index);
   void onCloudAnimationCompleted(const std::string& name);
-  void onTappedCompleted(const std::string& name);
+  void onTappedCompleted();
 
   std::array<Cloud, CLOUD_COUNT> m_clouds;
   ScenarioAnimationPtr m_butterflyAnimation;  // plays nothing until it emerges; reports to nobody
   bool m_isIdleTapPlayed = false;
   bool m_isPlayingCloud = false;                  // a sun clip plays: taps wait for its end
-  std::function<void()> m_onAbilityToWalkEnabled;  // called once, then forgotten
 };
 
 }  // namespace game

@@ -5,8 +5,6 @@
 
 namespace game {
 
-VisitedLocation::VisitedLocation(LocationParams params) : AnimalLocation(std::move(params)) {}
-
 void VisitedLocation::addVisitorAnimation() {
   m_visitorAnimation = makeSceneAnimation([this](const std::string& key) { onVisitorAnimationChanged(key); });
   addChild(m_visitorAnimation);
@@ -14,26 +12,25 @@ void VisitedLocation::addVisitorAnimation() {
 
 bool VisitedLocation::addVisitorAndAnimal() {
   addVisitorAnimation();
-  addAnimalAnimation(m_params.animationDataName);
+  addAnimalAnimation();
   return !isRemoved();
 }
 
 void VisitedLocation::onAbilityToWalkRepeated() {
   if (isWalkStateActive()) return;
-  dropAbilityToWalkTimeout();
-  m_isAbilityToWalkTimeoutActivated = true;  // never armed again: the visitor comes once
+  playAbilityClipOnce();  // the visitor comes once
   if (m_visitorAnimation) m_visitorAnimation->playScenario(GameConst::ABILITY_TO_WALK);
 }
 
 void VisitedLocation::onVisitorAnimationChanged(const std::string& key) {
-  if (key == ABILITY_TO_WALK_START_LOOP) m_isAbilityToWalkPlayed = true;
+  if (key == ABILITY_TO_WALK_START_LOOP) allowWalk();
   forwardToHost(key);
 }
 
 void VisitedLocation::animalActiveStatesHandler(const std::string& type) {
   if (type != GameConst::WALK) return AnimalLocation::animalActiveStatesHandler(type);
   if (!acceptsTaps() || isWalkStateActive()) return;
-  if (!m_isAbilityToWalk || !m_isAbilityToWalkPlayed || m_isWalkPlaying || !m_visitorAnimation) return;
+  if (!isAbilityToWalk() || !isAbilityToWalkPlayed() || m_isWalkPlaying || !m_visitorAnimation) return;
   m_isWalkPlaying = true;
   m_visitorAnimation->setOnCurrentAnimationCompleted(
       whileStanding([this](const std::string& key) { onFinishedVisitorAnimation(key); }));

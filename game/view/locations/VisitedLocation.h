@@ -22,6 +22,8 @@ class VisitedLocation : public AnimalLocation {
   static constexpr const char* ABILITY_TO_WALK_START_LOOP = "abilityToWalkStartLoop";
   static constexpr const char* ABILITY_TO_WALK_STOP = "abilityToWalkStop";
 
+  using AnimalLocation::AnimalLocation;
+
   void removeAll() override;
 
   // Read-outs for tests.
@@ -29,8 +31,6 @@ class VisitedLocation : public AnimalLocation {
   bool isWalkPlaying() const { return m_isWalkPlaying; }
 
  protected:
-  explicit VisitedLocation(LocationParams params);
-
   // Builds the visitor's player, nothing started, on top of what the scene holds so far.
   void addVisitorAnimation();
   // The visitor, then the host animal above it; false when a host hook tore the scene down
@@ -44,6 +44,7 @@ class VisitedLocation : public AnimalLocation {
   // Each end of one of the visitor's clips after the walk tap.
   virtual void onFinishedVisitorAnimation(const std::string& key);
 
+ private:
   ScenarioAnimationPtr m_visitorAnimation;
   bool m_isWalkPlaying = false;
 };

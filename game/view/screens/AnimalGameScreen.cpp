@@ -21,7 +21,8 @@ std::set<std::string> soundsOf(const AnimalData::SoundMap& map) {
 }
 }  // namespace
 
-AnimalGameScreen::AnimalGameScreen(GameScreenModel* model, const AnimalRow& row) : AnimalGameScreenTemplate(model, row) {}
+AnimalGameScreen::AnimalGameScreen(GameScreenModel* model, const AnimalRow& row, LocationFactory makeLocation)
+    : AnimalGameScreenTemplate(model, row, std::move(makeLocation)) {}
 
 void AnimalGameScreen::start() { listenToModelAndHide(); }
 
@@ -158,7 +159,7 @@ void AnimalGameScreen::playBranch(const VoiceBranch& branch) {
       case TimedVoice::AbilityToWalk:
         TimeProcessor::setFreezableTimeout(this, &AnimalGameScreen::playAbilityToWalkVoice, branch.delayMs);
         break;
-      case TimedVoice::ButterflyHelp:
+      case TimedVoice::IdleTap2:
         TimeProcessor::setFreezableTimeout(this, &AnimalGameScreen::playButterflyHelpVoice, branch.delayMs);
         break;
     }
@@ -185,7 +186,7 @@ void AnimalGameScreen::playVoice(const std::string& voiceKey) {
 void AnimalGameScreen::playGoodMorningVoice() { playVoice(GameConst::GOOD_MORNING); }
 void AnimalGameScreen::playWalkingVoice() { playVoice(voiceKeyOf(TimedVoice::Walking)); }
 void AnimalGameScreen::playAbilityToWalkVoice() { playVoice(voiceKeyOf(TimedVoice::AbilityToWalk)); }
-void AnimalGameScreen::playButterflyHelpVoice() { playVoice(voiceKeyOf(TimedVoice::ButterflyHelp)); }
+void AnimalGameScreen::playButterflyHelpVoice() { playVoice(voiceKeyOf(TimedVoice::IdleTap2)); }
 
 // Skipped for good while any voice of the map is registered as playing, even one fading out.
 void AnimalGameScreen::playComplimentVoice() {

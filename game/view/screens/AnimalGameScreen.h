@@ -14,8 +14,7 @@
 // cancels every pending one and fades every sound of both maps (a fade reaches the oldest
 // sound of a name).
 //
-// The fourteen animals' pairs derive from this class: each template and screen is only a name,
-// plus the step-key names some screens compare with.
+// The fourteen animals' pairs are this class under their own names (AnimalGameScreens.h).
 #include <string>
 
 #include "game/view/screens/templates/AnimalGameScreenTemplate.h"
@@ -26,7 +25,7 @@ class AnimalGameScreen : public AnimalGameScreenTemplate {
  public:
   static constexpr std::uint32_t COMPLIMENT_DELAY_MS = 1000;
 
-  AnimalGameScreen(GameScreenModel* model, const AnimalRow& row);
+  AnimalGameScreen(GameScreenModel* model, const AnimalRow& row, LocationFactory makeLocation);
   // Listens to the model and starts hidden; call once owned by a shared pointer.
   void start();
 

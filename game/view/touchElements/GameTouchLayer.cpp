@@ -1,38 +1,33 @@
 #include "game/utils/Design.h"
 #include "game/view/touchElements/GameTouchLayer.h"
 
-#include "engine/assets/AssetStore.h"
 #include "engine/core/Trace.h"
 #include "game/GameGlobs.h"
 #include "game/utils/Utils.h"
 
 namespace game {
 
-GameTouchLayer::GameTouchLayer(const Value& params) {
+GameTouchLayer::GameTouchLayer(const AnimalData* data) {
   m_quad = std::make_shared<engine::Quad>(static_cast<float>(GameGlobs::containerWidth()),
                                           static_cast<float>(GameGlobs::containerHeight()));
   m_quad->setAlpha(0);
   addChild(m_quad);
 
-  const std::string name = Utils::getStringPropertyFromObject(params, "animationDataName", "");
-  const auto& store = GameGlobs::assets();
-  m_data = store ? store->getObject(name) : nullptr;
-  m_touchObjectsParams = m_data ? Utils::getArrayPropertyFromObject(*m_data, "touchObjects") : nullptr;
-  if (!m_touchObjectsParams) {
-    engine::trace("[ GameTouchLayer ] : no touchObjects in the data object \"" + name + "\"; no zones");
+  if (!data) {
+    engine::trace("[ GameTouchLayer ] : no data record; no zones");
     return;
   }
 
   const double scale = GameGlobs::scale();
-  for (const nlohmann::json& entry : *m_touchObjectsParams) {
+  for (const TouchZone& entry : data->touchObjects) {
     Value zoneParams = Value::object();
-    zoneParams.set("width", Utils::getNumberPropertyFromObject(entry, "width", 0) / scale);
-    zoneParams.set("height", Utils::getNumberPropertyFromObject(entry, "height", 0) / scale);
+    zoneParams.set("width", entry.width / scale);
+    zoneParams.set("height", entry.height / scale);
     zoneParams.set("isLeftTopPivot", true);
     auto zone = std::make_shared<TransparentButton>(zoneParams);
-    zone->setType(Utils::getStringPropertyFromObject(entry, "type", ""));
-    zone->setName(Utils::getStringPropertyFromObject(entry, "name", ""));
-    zone->setPosition(design(Utils::getNumberPropertyFromObject(entry, "x", 0), Utils::getNumberPropertyFromObject(entry, "y", 0)));
+    zone->setType(entry.type);
+    zone->setName(entry.name);
+    zone->setPosition(design(entry.x, entry.y));
     addChild(zone);  // above the zones before it
     m_touchObjects.push_back(std::move(zone));
   }

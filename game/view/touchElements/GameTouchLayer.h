@@ -1,18 +1,17 @@
 #pragma once
-// Invisible tap zones over a scene, one per entry of the `touchObjects` list of a data object
-// in the main asset store, each reporting {type, name} to the owner at the release of a tap.
+// Invisible tap zones over a scene, one per touch zone of a data record (AnimalData), each
+// reporting {type, name} to the owner at the release of a tap.
 // A full-size invisible quad below the zones swallows every touch that falls on no zone;
 // where zones overlap, the later entry gets the touch.
 //
-// Entry: {type, name, x, y, width, height}, numbers as JSON numbers or decimal texts, on the
-// 1920 x 1080 design canvas.
+// Zones are placed on the 1920 x 1080 design canvas.
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/display/Container.h"
 #include "engine/display/Quad.h"
+#include "game/assets/AnimalData.h"
 #include "game/utils/Value.h"
 #include "game/view/touchElements/TransparentButton.h"
 
@@ -23,8 +22,8 @@ class GameTouchLayer : public engine::Container {
   // The zone report {type, name}.
   using TouchObjectPressed = std::function<void(const Value& report)>;
 
-  // params {animationDataName}: the data object's name in the main asset store.
-  explicit GameTouchLayer(const Value& params);
+  // No record: no zones (traced); the quad still swallows every touch.
+  explicit GameTouchLayer(const AnimalData* data);
 
   // Called once by the owner after it has placed the layer.
   void addEventListeners(TouchObjectPressed onPressed);
@@ -37,8 +36,6 @@ class GameTouchLayer : public engine::Container {
   void onTouchObjectTriggered(engine::Event& event);
 
   std::shared_ptr<engine::Quad> m_quad;
-  std::shared_ptr<nlohmann::json> m_data;            // keeps the array below alive
-  const nlohmann::json* m_touchObjectsParams = nullptr;  // the data object's `touchObjects`
   std::vector<std::shared_ptr<TransparentButton>> m_touchObjects;
   TouchObjectPressed m_onTouchObjectPressed;
 };

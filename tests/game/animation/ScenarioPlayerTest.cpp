@@ -74,7 +74,9 @@ struct ScenarioPlayer : ::testing::Test {
     GameGlobs::reset();
   }
   ScenarioAnimationPtr makePlayer() {
-    auto p = std::make_shared<ScenarioAnimation>("testAnimalData");
+    // Read as it stands: the player meets faults that the load check would refuse.
+    auto p = std::make_shared<ScenarioAnimation>(
+        AnimalData::read("testAnimalData", *GameGlobs::assets()->getObject("testAnimalData")));
     p->setBundle(bundle);
     ScenarioAnimation* raw = p.get();
     p->setOnCurrentAnimationChanged([this, raw](const std::string& key) {
@@ -261,9 +263,9 @@ TEST_F(ScenarioPlayer, BadDataIsTracedAndNeverHangs) {
   EXPECT_EQ(player->animationName(), "tWake");  // the shown clip stays
   EXPECT_TRUE(take().empty());
 
-  auto orphan = std::make_shared<ScenarioAnimation>("noSuchData");
+  auto orphan = std::make_shared<ScenarioAnimation>(nullptr);
   orphan->playScenario("sleep");
-  EXPECT_EQ(traces.count("\"noSuchData\""), 2);
+  EXPECT_EQ(traces.count("no data record, so no scenario \"sleep\""), 1);
 }
 
 TEST_F(ScenarioPlayer, ClipsArePlacedOnTheDeviceLikeEveryOtherElement) {

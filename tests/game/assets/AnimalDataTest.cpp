@@ -13,6 +13,7 @@
 #include "game/assets/AnimalData.h"
 #include "tests/game/GameTestSupport.h"
 #include "tests/game/animation/AnimationTestSupport.h"
+#include "tests/game/content/AnimalDataValidator.h"
 #include "tests/support/TraceCapture.h"
 
 using namespace game;
@@ -185,7 +186,7 @@ TEST_F(AnimalDataStore, FileThatIsNotJsonIsMissingToReaders) {
   EXPECT_TRUE(traces.contains("[ AnimalData ] : no data object \"testData\""));
 }
 
-// ---- bad inputs: each refused with one trace line per problem, naming the data and the rule ----
+// ---- what breaks play: each refused with one trace line per problem, naming the data and the rule ----
 
 struct BadInput {
   const char* name;
@@ -230,8 +231,6 @@ const BadInput BAD_INPUTS[] = {
     {"ZoneCoordinateOfTrue", "testData", [](json& d) { d["touchObjects"][1]["x"] = true; }, "ZoneForm"},
     {"ZoneCoordinateTooLong", "testData", [](json& d) { d["touchObjects"][0]["x"] = "99999999999"; }, "ZoneForm"},
     {"SpotCoordinateNotNumeric", "testData", [](json& d) { d["helpObjects"][0]["y"] = "12px"; }, "SpotForm"},
-    {"SpotOfNoSize", "testData", [](json& d) { d["helpObjects"][1]["size"] = 0; }, "SpotForm"},
-    {"SpotTimeoutNegative", "testData", [](json& d) { d["helpObjects"][1]["showTimeout"] = "-1"; }, "SpotForm"},
     {"SelfJump", "testData", [](json& d) { d["scenarios"][0]["steps"] = json::array({jump("sleep")}); }, "JumpCycle"},
     {"JumpCycleOfTwo", "testData",
      [](json& d) {
@@ -240,20 +239,69 @@ const BadInput BAD_INPUTS[] = {
      },
      "JumpCycle"},
     {"StepKeyWithoutTimeline", "testData", [](json& d) { d["animationNames"].erase("idle"); }, "StepKey"},
+    {"NotAnObject", "testData", [](json& d) { d = json::array(); }, "TopLevel"},
+};
+
+INSTANTIATE_TEST_SUITE_P(BadInputs, RefusedData, ::testing::ValuesIn(BAD_INPUTS),
+                         [](const ::testing::TestParamInfo<BadInput>& paramInfo) { return paramInfo.param.name; });
+
+// ---- departures from the shipped form that play survives: read as they come, noted in one line ----
+
+class PlayableData : public ::testing::TestWithParam<BadInput> {};
+
+// The game reads such a file without a word; the content checks, which keep the shipped files
+// exact, name the rule it departs from.
+TEST_P(PlayableData, IsReadWithoutATraceAndTheContentChecksNameTheRule) {
+  const BadInput& odd = GetParam();
+  const bool isAnimalFile = std::string(odd.dataName) != "testData";
+  json data = isAnimalFile ? shippedFile(odd.dataName) : smallData();
+  odd.spoil(data);
+  pellowin::testing::TraceCapture traces;
+  EXPECT_TRUE(AnimalData::parse(odd.dataName, data));
+  EXPECT_TRUE(traces.lines().empty()) << ::testing::PrintToString(traces.lines());
+
+  const std::vector<ContentProblem> problems =
+      isAnimalFile ? AnimalDataValidator::validate(data, *AnimalRules::ofData(odd.dataName))
+                   : AnimalDataValidator::validateShared(data, odd.dataName);
+  const std::string expected = std::string(odd.dataName) + ": ";
+  EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const ContentProblem& p) {
+    return ruleName(p.rule) == std::string(odd.rule) && p.detail.rfind(expected, 0) == 0;
+  })) << "expected [" << odd.rule << "] " << expected;
+}
+
+// The animal files are written with decimal texts and only the keys and entries their readers
+// take; the content tests keep them so, and the game plays a file that departs from it.
+const BadInput ODD_INPUTS[] = {
+    {"SpotOfNoSize", "testData", [](json& d) { d["helpObjects"][1]["size"] = 0; }, "SpotForm"},
+    {"SpotTimeoutNegative", "testData", [](json& d) { d["helpObjects"][1]["showTimeout"] = "-1"; }, "SpotForm"},
     {"StepKeyMapsToNothing", "testData", [](json& d) { d["animationNames"]["walk"] = ""; }, "EmptyTimeline"},
     {"UnknownStepType", "testData", [](json& d) { d["scenarios"][1]["steps"][0]["type"] = "pause"; }, "StepForm"},
     {"StepFrameNotNumeric", "testData", [](json& d) { d["scenarios"][1]["steps"][0]["frame"] = "last"; }, "StepForm"},
     {"SoundNameNotText", "testData", [](json& d) { d["voiceSounds"]["goodMorning"] = 3; }, "NameForm"},
     {"TopLevelKeyMissing", "testData", [](json& d) { d.erase("voiceSounds"); }, "TopLevel"},
-    {"NotAnObject", "testData", [](json& d) { d = json::array(); }, "TopLevel"},
     {"WalkThatNeverEnds", "testData",
      [](json& d) { d["scenarios"][2]["steps"][0]["type"] = "idle"; }, "WalkEnds"},
-    // The animal files are written with decimal texts; only other data objects may use numbers.
     {"AnimalZoneNumberNotText", "catData", [](json& d) { d["touchObjects"][0]["x"] = 780; }, "ZoneForm"},
+    {"AnExtraLocationSound", "catData", [](json& d) { d["locationSounds"]["purr"] = "cat_purr"; }, "LocationSounds"},
+    {"ASpotWithAShowTimeout", "catData", [](json& d) { d["helpObjects"][0]["showTimeout"] = "2000"; }, "SpotForm"},
+    {"AnUnusedTimeline", "catData", [](json& d) { d["animationNames"]["yawn"] = "cat_yawn"; }, "UnusedTimeline"},
 };
 
-INSTANTIATE_TEST_SUITE_P(BadInputs, RefusedData, ::testing::ValuesIn(BAD_INPUTS),
+INSTANTIATE_TEST_SUITE_P(OddInputs, PlayableData, ::testing::ValuesIn(ODD_INPUTS),
                          [](const ::testing::TestParamInfo<BadInput>& paramInfo) { return paramInfo.param.name; });
+
+// What such a file says is read as it stands: a number for a text, a spot without a size.
+TEST(AnimalDataParse, ReadsOddFormsAsTheyStand) {
+  json data = shippedFile("catData");
+  data["touchObjects"][0]["x"] = 780;
+  data["helpObjects"][0].erase("size");
+  data["helpObjects"][0]["showTimeout"] = -5;
+  const AnimalDataPtr record = AnimalData::parse("catData", data);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->touchObjects[0].x, 780);
+  EXPECT_EQ(record->helpObjects[0]->size, 512);        // the sparkle's own size
+  EXPECT_EQ(record->helpObjects[0]->showTimeout, 0);  // the hint's default
+}
 
 TEST(AnimalDataParse, TracesEveryProblemOnItsOwnLine) {
   json data = smallData();
@@ -266,13 +314,13 @@ TEST(AnimalDataParse, TracesEveryProblemOnItsOwnLine) {
   EXPECT_EQ(traces.count("[StepKey] testData: "), 1);
 }
 
-TEST(AnimalDataParse, AnAnimalsDataNameBringsThatAnimalsRules) {
-  // The small object keeps the shared rules, but it is not what the cat's scene needs.
+TEST(AnimalDataParse, AnAnimalsDataNameBringsTheScenariosItsScenesNeed) {
+  // The small object plays, but it lacks what the cat's scenes ask for.
   EXPECT_TRUE(AnimalData::parse("testData", smallData()));
   pellowin::testing::TraceCapture traces;
   EXPECT_EQ(AnimalData::parse("catData", smallData()), nullptr);
-  EXPECT_TRUE(traces.contains("[ZoneOrder] catData: "));
   EXPECT_TRUE(traces.contains("[MissingScenario] catData: no scenario \"wakeUp\""));
+  EXPECT_FALSE(traces.contains("[ZoneOrder]"));  // the file's form refuses nothing
 }
 
 TEST_F(AnimalDataStore, EveryShippedFileParses) {

@@ -1,14 +1,15 @@
-// Proves the fourteen animal data files hold to what their scenes and screens rely on, and that
-// the checks catch a spoiled file. The rules are the game's own (game/assets/AnimalRules.cpp
-// holds the scenes' side of the contract), so a file that passes here is one the game accepts.
+// Proves the fourteen animal data files hold to what their scenes and screens rely on, in the
+// exact form their readers expect, and that the checks catch a spoiled file. The scenarios each
+// scene asks for are the animal's row's (AnimalTable), the same list the game's load check
+// holds a file to; the rest of each file's exact content is AnimalRules'.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 
 #include "ContentFiles.h"
-#include "game/assets/AnimalDataValidator.h"
-#include "game/assets/AnimalRules.h"
+#include "tests/game/content/AnimalDataValidator.h"
+#include "tests/game/content/AnimalRules.h"
 
 using namespace content;
 using namespace game;

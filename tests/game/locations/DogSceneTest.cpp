@@ -41,7 +41,6 @@ class DogScene : public LocationFixture {
   bool openDog(const std::string& dataName = "dogData") {
     LocationParams p = params("dog");
     p.animationDataName = dataName;
-    p.flowerSoundName = *AnimalData::soundOf(AnimalData::of("dogData")->locationSounds, "flower");
     return open(std::make_shared<DogLocation>(std::move(p)));
   }
   DogLocation& dog() { return dynamic_cast<DogLocation&>(*location); }
@@ -267,7 +266,6 @@ TEST_F(DogScene, TeardownFromTheHostsHookWhileFlowersBloom) {
       std::exchange(location, nullptr)->removeAll();  // the screen lets go at once
     };
     LocationParams p = params("dog");
-    p.flowerSoundName = FLOWER_SOUND;
     location = std::make_shared<DogLocation>(std::move(p));
     std::weak_ptr<AnimalLocation> watch = location;
     attachHooks();
@@ -326,9 +324,7 @@ class DogWithBrokenFlowers : public DogScene {
   void underZones() {
     screen = std::make_unique<touchtest::TouchStage>(1920, 1080);
     screen->stage->addChild(location);
-    Value params = Value::object();
-    params.set("animationDataName", "dogFaultData");
-    layer = std::make_shared<GameTouchLayer>(params);
+    layer = std::make_shared<GameTouchLayer>(AnimalData::of("dogFaultData").get());
     screen->stage->addChild(layer);
     layer->addEventListeners([this](const Value& report) { location->onTouched(report.get("type").asString()); });
   }

@@ -219,7 +219,7 @@ TEST_F(Unbuildable, AMissingDataObject) {
 TEST_F(Unbuildable, ADataObjectThatBreaksARule) {
   nlohmann::json broken =
       nlohmann::json::parse(std::ifstream(support::installedDirectory() / "assets/data/catData.json"));
-  broken.erase("scenarios");
+  broken["touchObjects"][0]["width"] = "0";  // a zone of no area
   animtest::writeText(storage.path() / "data" / "brokenData.json", broken.dump());
   GameGlobs::setAssets(animtest::loadStore(storage.path() / "data"));
   LocationParams p = params("cat");

@@ -16,6 +16,7 @@
 #include "game/core/AppClock.h"
 #include "game/core/processors/TimeProcessor.h"
 #include "game/tools/MathMethods.h"
+#include "game/view/core/AnimalSceneFactory.h"
 #include "game/view/core/AppBuilder.h"
 
 namespace game::loctest {
@@ -61,12 +62,13 @@ LocationParams paramsFor(const std::string& animal) {
   LocationParams params;
   params.bundlePath = GameConfig::getBundlePathToDirectory(animal + "/");
   params.animationDataName = animal + "Data";
+  if (const AnimalRow* row = AnimalTable::byName(animal)) params.scene = row->scene;  // as its screen hands it
   return params;
 }
 
 AnimalLocationPtr makeScene(const std::string& animal, LocationParams params) {
   const AnimalRow* row = AnimalTable::byName(animal);
-  return row ? row->makeLocation(std::move(params)) : nullptr;
+  return row ? AnimalSceneFactory::of(*row)(std::move(params)) : nullptr;
 }
 
 void LocationFixture::SetUp() {
@@ -132,7 +134,9 @@ LocationParams LocationFixture::params(const std::string& animal) {
 bool LocationFixture::open(const std::string& animal) { return open(makeScene(animal, params(animal))); }
 
 bool LocationFixture::openBase(const std::string& animal) {
-  return open(std::make_shared<AnimalLocation>(params(animal)));
+  LocationParams base = params(animal);
+  base.scene = {};  // the base scene's own rules on that animal's data
+  return open(std::make_shared<AnimalLocation>(std::move(base)));
 }
 
 bool LocationFixture::open(AnimalLocationPtr scene) {

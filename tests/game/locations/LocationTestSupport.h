@@ -21,6 +21,7 @@ namespace game::loctest {
 using Log = std::vector<std::string>;
 
 // The parameters a game screen passes: the animal's bundle folder and data object.
+// The parameters its screen would hand the animal's scene (without callback).
 LocationParams paramsFor(const std::string& animal);
 // The scene class of an animal ("cat" makes a CatLocation); nullptr for an unknown name.
 AnimalLocationPtr makeScene(const std::string& animal, LocationParams params);

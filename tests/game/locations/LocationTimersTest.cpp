@@ -155,7 +155,6 @@ namespace {
 struct SpotProbe : AnimalLocation {
   using AnimalLocation::AnimalLocation;
   using AnimalLocation::getHelpObjectParams;
-  using AnimalLocation::m_helpObjectsParams;
 };
 
 }  // namespace
@@ -194,11 +193,14 @@ TEST_F(Timers, EachHintedActionShowsTheFirstSpotOfItsType) {
     spot->isSecondShow = false;
   }
 
+  // A second spot of the first spot's type, in the record the scene reads.
+  std::vector<HelpSpotPtr>& spots = AnimalData::of("catData")->helpObjects;
+  auto second = std::make_shared<HelpSpot>(*spots.front());
+  spots.push_back(second);
   SpotProbe probe(paramsFor("cat"));
-  auto second = std::make_shared<HelpSpot>(*probe.m_helpObjectsParams.front());
-  probe.m_helpObjectsParams.push_back(second);
-  EXPECT_EQ(probe.getHelpObjectParams("wakeUp"), probe.m_helpObjectsParams.front());
+  EXPECT_EQ(probe.getHelpObjectParams("wakeUp"), spots.front());
   EXPECT_FALSE(second->isSecondShow);
+  spots.pop_back();
 }
 
 namespace {

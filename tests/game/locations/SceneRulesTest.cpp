@@ -306,9 +306,7 @@ class TouchedScene : public Scenes {
     ASSERT_TRUE(open(animal));
     screen = std::make_unique<touchtest::TouchStage>(1920, 1080);
     screen->stage->addChild(location);
-    Value params = Value::object();
-    params.set("animationDataName", animal + "Data");
-    layer = std::make_shared<GameTouchLayer>(params);
+    layer = std::make_shared<GameTouchLayer>(AnimalData::of(animal + "Data").get());
     screen->stage->addChild(layer);
     layer->addEventListeners([this](const Value& report) { location->onTouched(report.get("type").asString()); });
     zones = AnimalData::of(animal + "Data")->touchObjects;

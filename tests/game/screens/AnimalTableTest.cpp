@@ -7,6 +7,7 @@
 #include "game/configs/AnimalTable.h"
 #include "game/model/Model.h"
 #include "game/model/games/GameScreenModel.h"
+#include "game/view/core/AnimalSceneFactory.h"
 #include "game/view/core/templates/GameViewTemplate.h"
 #include "tests/game/content/ContentFiles.h"
 
@@ -40,10 +41,14 @@ TEST(AnimalTable, EveryRegistryHoldsEachAnimalOnce) {
     EXPECT_NE(dynamic_cast<GameScreenModel*>(model.getModel(row.names.modelKey)), nullptr) << row.names.name;
     // The game screens lie above the menus and below the overlay, in the rows' order.
     EXPECT_EQ(order[9 + i], row.names.modelKey);
-    EXPECT_NE(row.makeLocation, nullptr);
-    EXPECT_NE(row.makeScreen, nullptr);
   }
   EXPECT_EQ(order.back(), "preloadingScreen");
+  // A scene class of its own is tied to an animal by name: each such name must be a row, once.
+  std::set<std::string> ownScenes;
+  for (const std::string& animal : AnimalSceneFactory::animalsWithOwnScene()) {
+    EXPECT_NE(AnimalTable::byName(animal), nullptr) << animal;
+    EXPECT_TRUE(ownScenes.insert(animal).second) << animal;
+  }
   EXPECT_EQ(Model::routes().size(), 24u);
   EXPECT_EQ(dynamic_cast<GameScreenModel*>(model.getModel("mainMenuScreen")), nullptr);
 

@@ -109,10 +109,13 @@ TEST_F(Backdrop, EveryAnimalStandsOnItsBackdropUnderItsZonesAndBackButton) {
     EXPECT_EQ(screen()->childAt(backdrops + 1), e.touchLayer.get());
     EXPECT_EQ(screen()->childAt(backdrops + 2), e.backButton.get());
 
-    // The scene class of the row, with one zone per touch entry of the animal's data.
+    // The scene class of the animal (the base scene for the animals without behaviour of their
+    // own), with one zone per touch entry of the animal's data.
     std::string capital = name;
     capital[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capital[0])));
-    EXPECT_NE(std::string(typeid(*location()).name()).find(capital + "Location"), std::string::npos);
+    const bool isBaseScene = name == "pecker" || name == "sheep";
+    EXPECT_NE(std::string(typeid(*location()).name()).find(isBaseScene ? "AnimalLocation" : capital + "Location"),
+              std::string::npos);
     EXPECT_EQ(e.touchLayer->touchObjects().size(), AnimalData::of(name + "Data")->touchObjects.size());
 
     const TexturedButton& button = *e.backButton;

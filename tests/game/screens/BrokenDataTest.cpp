@@ -22,7 +22,7 @@ TEST_F(BrokenData, TheScreenShowsItsBackdropAndLeadsOutByTheBackButton) {
     const char* label;
     std::function<void(nlohmann::json&)> spoil;
   } cases[] = {
-      {"a required list is missing", [](nlohmann::json& data) { data.erase("touchObjects"); }},
+      {"a required list is missing", [](nlohmann::json& data) { data.erase("scenarios"); }},
       {"a zone's size is not a number", [](nlohmann::json& data) { data["touchObjects"][0]["width"] = "wide"; }},
       {"the data object is empty", [](nlohmann::json& data) { data = nullptr; }},
   };
@@ -89,4 +89,25 @@ TEST_F(BrokenData, AMissingScenarioIsTracedAtLoadAndTheChildCanLeave) {
     ASSERT_TRUE(leave());
     EXPECT_EQ(game.screenModel("choiceAnimalsScreen")->state(), "show");
   }
+}
+
+// A file that departs from its shipped form in ways play survives (an extra sound, a number
+// where a text was, a timeline no step plays) gives the scene and its zones as before, without
+// a word from the data.
+TEST_F(BrokenData, AFileOffItsShippedFormStillPlays) {
+  nlohmann::json& data = *GameGlobs::assets()->getObject("catData");
+  data["locationSounds"]["purr"] = "cat_purr";
+  data["touchObjects"][0]["x"] = std::stoi(data["touchObjects"][0]["x"].get<std::string>());
+  data["animationNames"]["yawn"] = "cat_yawn";
+  AnimalData::reset();
+  pellowin::testing::TraceCapture traces;
+
+  ASSERT_NE(open("cat"), nullptr);
+  EXPECT_EQ(traces.count("[ AnimalData ] : "), 0) << ::testing::PrintToString(traces.lines());
+  const auto& e = *screen()->shown();
+  ASSERT_NE(e.animalAnimation, nullptr);
+  ASSERT_NE(e.touchLayer, nullptr);
+  EXPECT_EQ(e.touchLayer->touchObjects().size(), data["touchObjects"].size());
+  EXPECT_EQ(e.animalAnimation->state(), "sleep");
+  ASSERT_TRUE(leave());
 }

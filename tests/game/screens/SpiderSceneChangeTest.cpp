@@ -5,7 +5,7 @@
 #include "game/model/games/GameScreenModel.h"
 #include "game/view/core/GameView.h"
 #include "game/view/locations/SpiderLocation.h"
-#include "game/view/screens/SpiderGameScreen.h"
+#include "game/view/screens/AnimalGameScreens.h"
 #include "tests/game/screens/AnimalScreenFixture.h"
 
 using namespace game;
@@ -27,7 +27,7 @@ class ScriptedSpiderLocation : public SpiderLocation {
     tapsReceived().push_back(type);
     SpiderLocation::onTouched(type);
   }
-  void turnTheLastCloud() { m_params.onAbilityToWalkEnabled(); }
+  void turnTheLastCloud() { params().onAbilityToWalkEnabled(); }
 };
 
 // The spider's screen, as the game builds it, on a row whose scene is the scripted one.
@@ -37,10 +37,9 @@ class SpiderSceneChange : public support::AnimalScreenFixture {
     AnimalScreenFixture::SetUp();
     tapsReceived().clear();
     m_row = *AnimalTable::byName("spider");
-    m_row.makeLocation = [](LocationParams params) -> std::shared_ptr<AnimalLocation> {
+    m_spider = std::make_shared<SpiderGameScreen>(&m_model, m_row, [](LocationParams params) -> AnimalLocationPtr {
       return std::make_shared<ScriptedSpiderLocation>(std::move(params));
-    };
-    m_spider = std::make_shared<SpiderGameScreen>(&m_model, m_row);
+    });
     m_spider->start();
     game.root()->addChild(m_spider);
   }

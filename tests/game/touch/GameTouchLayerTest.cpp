@@ -42,7 +42,7 @@ class Zones : public TouchFixture {
     scene = std::make_shared<engine::Quad>(s.width, s.height);
     scene->addEventListener(engine::events::TOUCH, [this](engine::Event&) { ++sceneNotices; });
     screen->stage->addChild(scene);
-    layer = std::make_shared<GameTouchLayer>(record({{"animationDataName", dataName}}));
+    layer = std::make_shared<GameTouchLayer>(AnimalData::of(dataName).get());
     screen->stage->addChild(layer);
     layer->addEventListeners([this](const Value& report) {
       reports.push_back({report.get("type").asString(), report.get("name").asString()});

@@ -12,8 +12,9 @@ namespace game {
 
 using Kind = BackdropLayout::Kind;
 
-AnimalGameScreenTemplate::AnimalGameScreenTemplate(GameScreenModel* model, const AnimalRow& row)
-    : ScreenBase(model), m_row(row) {}
+AnimalGameScreenTemplate::AnimalGameScreenTemplate(GameScreenModel* model, const AnimalRow& row,
+                                                   LocationFactory makeLocation)
+    : ScreenBase(model), m_row(row), m_makeLocation(std::move(makeLocation)) {}
 
 AnimalGameScreenTemplate::~AnimalGameScreenTemplate() { cancelBackdropChange(); }
 
@@ -62,21 +63,15 @@ void AnimalGameScreenTemplate::addLocation(Elements& e, std::function<void()> on
   params.bundlePath = GameConfig::getBundlePathToDirectory(m_row.names.folder);
   params.animationDataName = m_row.names.dataName;
   params.callback = std::move(onLoadCompleted);
-  // Only the dog's scene has blooming flowers, and only its map names their sound.
-  if (const std::string* flower = AnimalData::soundOf(e.data->locationSounds, GameConst::FLOWER))
-    params.flowerSoundName = *flower;
-  if (m_row.backdrop.kind == Kind::SecondScene) {
-    auto alive = lifeToken();
-    params.onAbilityToWalkEnabled = [this, alive] {
-      if (!alive.expired()) changeBG();
-    };
-  }
-  e.animalAnimation = m_row.makeLocation(std::move(params));
+  params.scene = m_row.scene;
+  auto alive = lifeToken();
+  params.onAbilityToWalkEnabled = [this, alive] {
+    if (!alive.expired()) onAbilityToWalkEnabled();
+  };
+  e.animalAnimation = m_makeLocation(std::move(params));
   addChild(e.animalAnimation);
 
-  Value layerParams = Value::object();
-  layerParams.set("animationDataName", m_row.names.dataName);
-  e.touchLayer = std::make_shared<GameTouchLayer>(layerParams);
+  e.touchLayer = std::make_shared<GameTouchLayer>(e.data.get());
   addChild(e.touchLayer);
 }
 
@@ -115,6 +110,11 @@ void AnimalGameScreenTemplate::changeBG() {
                                      m_shown->animalAnimation->onTouched(GameConst::WALK);
                                    });
   }
+}
+
+// Only a second scene answers it: its fade's end sends the walk tap.
+void AnimalGameScreenTemplate::onAbilityToWalkEnabled() {
+  if (m_row.backdrop.kind == Kind::SecondScene) changeBG();
 }
 
 void AnimalGameScreenTemplate::cancelBackdropChange() {

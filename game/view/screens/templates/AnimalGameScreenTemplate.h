@@ -46,7 +46,8 @@ class AnimalGameScreenTemplate : public ScreenBase {
     engine::ClockHandle backdropChange = 0;  // the running crossfade or scene change
   };
 
-  AnimalGameScreenTemplate(GameScreenModel* model, const AnimalRow& row);
+  // makeLocation builds the row's scene (AnimalSceneFactory).
+  AnimalGameScreenTemplate(GameScreenModel* model, const AnimalRow& row, LocationFactory makeLocation);
   ~AnimalGameScreenTemplate() override;
 
   const AnimalRow& row() const { return m_row; }
@@ -67,11 +68,14 @@ class AnimalGameScreenTemplate : public ScreenBase {
  private:
   void addBackdrops(Elements& elements);
   void addLocation(Elements& elements, std::function<void()> onLoadCompleted);
+  // The location's report that the animal may walk now.
+  void onAbilityToWalkEnabled();
   engine::ImagePtr addPicture(engine::ImagePtr picture);
   // Hanging from the middle of its top edge at a design point.
   engine::ImagePtr addHangingPicture(const std::string& textureName, double designX, double designY);
 
   const AnimalRow& m_row;
+  LocationFactory m_makeLocation;
 };
 
 }  // namespace game

@@ -39,9 +39,7 @@ void ChoiceAnimalsScreenTemplate::setInterfaceElements() {
   e.animalsAnimation = std::make_shared<ChoiceAnimalsLocation>(std::move(params));  // may be ready at once
   addChild(e.animalsAnimation);
 
-  Value layerParams = Value::object();
-  layerParams.set("animationDataName", DATA_NAME);
-  e.touchLayer = std::make_shared<GameTouchLayer>(layerParams);
+  e.touchLayer = std::make_shared<GameTouchLayer>(AnimalData::of(DATA_NAME).get());
   addChild(e.touchLayer);
 
   e.backButton = makeBackButton();

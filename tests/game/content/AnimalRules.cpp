@@ -1,4 +1,4 @@
-#include "game/assets/AnimalRules.h"
+#include "tests/game/content/AnimalRules.h"
 
 namespace game {
 
@@ -11,10 +11,8 @@ std::vector<AnimalRules> buildAnimalRules() {
     r.animal = "bee";
     r.zoneTypes = {"animal", "animal", "wake", "walk"};
     r.helpTypes = {"wake", "animal", "walk"};
-    r.animalScenarios = {"sleep", "sleepTap", "wakeUp", "idleTap", "walk"};
     r.hintedSpotTypes = {"wake", "walk"};
     r.emptyTimelineKeys = {"abilityToWalk"};
-    r.hasFunObject = false;
     r.locationSounds = {{"sleep", "bee_anim_sleep_1"},      {"sleep2", "bee_anim_sleep_2"},
                         {"sleepTap", "bee_anim_sleep_tap"}, {"idleTap", "bee_anim_idle_tap"},
                         {"wakeUp", "bee_anim_open_eyes"},   {"walk", "bee_anim_fly"}};
@@ -29,9 +27,6 @@ std::vector<AnimalRules> buildAnimalRules() {
     r.animal = "butterfly";
     r.zoneTypes = {"fun", "funShovel", "wake", "animal", "secondFood", "food"};
     r.helpTypes = {"wake", "food", "walk"};
-    r.animalScenarios = {"sleep",  "sleepTap",     "secondFoodTap", "wakeUp", "eatingWithAbility",
-                         "eating", "secondEating", "walk"};
-    r.otherScenarios = {"funDefault", "funPlay", "funShovelDefault", "funShovelPlay"};
     r.hintedSpotTypes = {"wake", "food", "walk"};
     r.shapes["sleep"] = "sleep, -> sleep";
     r.shapes["eatingWithAbility"] = "eating, abilityToWalk2, -> idle";
@@ -58,9 +53,6 @@ std::vector<AnimalRules> buildAnimalRules() {
     r.animal = "cat";
     r.zoneTypes = {"animal", "wake", "secondFood", "food", "secondFoodExtended", "foodExtended", "care", "walk", "fun"};
     r.helpTypes = {"wake", "food", "secondFood", "care", "walk"};
-    r.animalScenarios = {"sleep",  "sleepTap",     "foodTap", "secondFoodTap", "careTap", "wakeUp",
-                         "eating", "secondEating", "care",    "abilityToWalk", "walk"};
-    r.otherScenarios = {"funDefault", "funPlay"};
     r.hintedSpotTypes = {"wake", "food", "secondFood", "care", "walk"};
     r.locationSounds = {{"sleep", "cat_anim_sleep"},
                         {"idle", "cat_anim_idle"},
@@ -87,13 +79,8 @@ std::vector<AnimalRules> buildAnimalRules() {
                    "flower5", "flower6", "flower7"};
     r.helpTypes = {"wake", "food", "secondFood", "walk"};
     r.isHelpListOpen = true;  // the spots from "walk" on are ours
-    r.animalScenarios = {"sleep",         "sleepTap",       "foodTap",       "secondFoodTap",
-                         "wakeUp",        "idleTap",        "eating",        "secondEating",
-                         "abilityToWalk", "idleTapWithCat", "eatingWithCat", "secondEatingWithCat",
-                         "walk"};
     r.hintedSpotTypes = {"wake", "food", "secondFood", "walk"};
     r.emptyTimelineKeys = {"care", "careTap", "fun"};
-    r.hasFunObject = false;
     r.shapes["abilityToWalk"] = "abilityToWalk, -> idleWithCat";  // ours
     r.shapes["idleWithCat"] =
         "idleWithCat, idleWithCat2, idleWithCat3, idleWithCat4, idleWithCat5, idleWithCat6, -> idleWithCat";  // ours
@@ -135,10 +122,6 @@ std::vector<AnimalRules> buildAnimalRules() {
     r.animal = "fish";
     r.zoneTypes = {"animal", "secondAnimal", "thirdAnimal", "wake", "wake", "wake", "food", "walk", "fun"};
     r.helpTypes = {"animal", "secondAnimal", "thirdAnimal", "wake", "food", "walk"};
-    r.animalScenarios = {"sleep",          "sleepTap",     "secondSleepTap", "thirdSleepTap", "foodTap",
-                         "wakeUp",         "eating",       "idleTap",        "idleTap2",      "secondIdleTap",
-                         "secondIdleTap2", "thirdIdleTap", "thirdIdleTap2",  "walk"};
-    r.otherScenarios = {"funDefault", "funPlay", "clockFun", "abilityToWalk", "abilityToWalkStop"};
     r.hintedSpotTypes = {"wake", "food", "animal", "secondAnimal", "thirdAnimal", "walk"};
     r.shapes["abilityToWalk"] = "abilityToWalk, abilityToWalkStartLoop, loop abilityToWalkLoop";  // ours
     r.shapes["abilityToWalkStop"] = "abilityToWalkStop";                                          // ours
@@ -165,8 +148,6 @@ std::vector<AnimalRules> buildAnimalRules() {
     r.animal = "frog";
     r.zoneTypes = {"animal", "wake", "food", "walk", "fun"};
     r.helpTypes = {"wake", "animal", "food", "walk"};
-    r.animalScenarios = {"sleep", "sleepTap", "wakeUp", "idleTap", "idleTap2", "eating", "walk"};
-    r.otherScenarios = {"funStart", "funTap", "abilityToWalk", "abilityToWalkStop"};
     r.hintedSpotTypes = {"wake", "animal", "food", "walk"};
     r.emptyTimelineKeys = {"foodTap", "secondEating", "secondFoodTap", "care", "careTap"};
     r.shapes["idleTap"] = "idleTap, mosquitoStart, -> idleWithMosquito";
@@ -214,10 +195,6 @@ std::vector<AnimalRules> buildAnimalRules() {
     r.zoneTypes = {"animal", "wake", "secondFood", "food",      "foodExtended", "care",
                    "walk",   "fun",  "play",       "thirdFood", "funCarrot"};
     r.helpTypes = {"wake", "food", "secondFood", "thirdFood", "care", "play", "walk"};
-    r.animalScenarios = {"sleep",  "sleepTap", "foodTap",      "secondFoodTap", "thirdFoodTap", "careTap", "playTap",
-                         "wakeUp", "eating",   "secondEating", "thirdEating",   "care",         "play",    "walk"};
-    r.otherScenarios = {"funDefault",    "funPlay",       "funCarrotDefault",
-                        "funCarrotPlay", "abilityToWalk", "abilityToWalkStop"};
     r.hintedSpotTypes = {"wake", "food", "secondFood", "thirdFood", "care", "play", "walk"};
     r.shapes["abilityToWalk"] = "abilityToWalk, abilityToWalkStartLoop, loop abilityToWalkLoop";  // ours
     r.shapes["abilityToWalkStop"] = "abilityToWalkStop";                                          // ours
@@ -253,9 +230,7 @@ std::vector<AnimalRules> buildAnimalRules() {
     r.animal = "ladybug";
     r.zoneTypes = {"animal", "wake", "walk"};
     r.helpTypes = {"wake", "animal", "walk"};
-    r.animalScenarios = {"sleep", "sleepTap", "wakeUp", "idleTap", "idleSecondTap", "abilityToWalk", "walk"};
     r.hintedSpotTypes = {"wake", "animal", "walk"};
-    r.hasFunObject = false;
     r.shapes["sleep"] = "sleep, -> sleep";
     r.shapes["idleSecondTap"] = "idleSecondTap, -> abilityToWalk";
     r.shapes["abilityToWalk"] = "abilityToWalk, -> idleWithLadybug";
@@ -279,9 +254,6 @@ std::vector<AnimalRules> buildAnimalRules() {
     r.animal = "mouse";
     r.zoneTypes = {"animal", "wake", "secondFood", "food", "foodExtended", "walk", "fun"};
     r.helpTypes = {"wake", "food", "secondFood", "walk"};
-    r.animalScenarios = {"sleep",   "sleepTap", "foodTap",      "secondFoodTap", "wakeUp",
-                         "idleTap", "eating",   "secondEating", "walk"};
-    r.otherScenarios = {"funDefault", "funPlay", "abilityToWalk", "abilityToWalkStop"};
     r.hintedSpotTypes = {"wake", "food", "secondFood", "walk"};
     r.shapes["abilityToWalk"] = "abilityToWalk, abilityToWalkStartLoop, loop abilityToWalkLoop";
     r.shapes["abilityToWalkStop"] = "abilityToWalkStop";
@@ -309,10 +281,7 @@ std::vector<AnimalRules> buildAnimalRules() {
     r.animal = "pecker";
     r.zoneTypes = {"animal", "wake", "food", "foodExtended", "secondFood", "walk", "thirdFood"};
     r.helpTypes = {"wake", "food", "secondFood", "thirdFood", "walk"};
-    r.animalScenarios = {"sleep",  "sleepTap",     "foodTap",     "secondFoodTap", "thirdFoodTap", "wakeUp",
-                         "eating", "secondEating", "thirdEating", "abilityToWalk", "walk"};
     r.hintedSpotTypes = {"wake", "food", "secondFood", "thirdFood", "walk"};
-    r.hasFunObject = false;
     r.shapes["walk"] = "walkStart, walk";
     r.locationSounds = {{"sleep", "Pecker_anim_sleep"},
                         {"sleepTap", "Pecker_anim_sleep_tap"},
@@ -341,9 +310,6 @@ std::vector<AnimalRules> buildAnimalRules() {
     r.zoneTypes = {"animal",       "wake", "secondFood", "secondFoodExtended", "food", "food",
                    "foodExtended", "walk", "fun",        "animalPig"};
     r.helpTypes = {"wake", "food", "secondFood", "walk"};
-    r.animalScenarios = {"sleep",   "sleepTap",   "sleepTapPig", "foodTap",      "secondFoodTap", "wakeUp",
-                         "idleTap", "idleTapPig", "eating",      "secondEating", "abilityToWalk", "walk"};
-    r.otherScenarios = {"funDefault", "funPlay"};
     r.hintedSpotTypes = {"wake", "food", "secondFood", "walk"};
     r.locationSounds = {{"sleep", "pig_and_cow_anim_sleep"},
                         {"sleepTap", "pig_and_cow_anim_sleep_tap_cow"},
@@ -373,8 +339,6 @@ std::vector<AnimalRules> buildAnimalRules() {
     r.animal = "rabbit";
     r.zoneTypes = {"animal", "wake", "food", "walk", "fun"};
     r.helpTypes = {"wake", "food", "walk"};
-    r.animalScenarios = {"sleep", "sleepTap", "foodTap", "wakeUp", "idleTap", "eating", "walk"};
-    r.otherScenarios = {"funDefault", "funPlay"};
     r.hintedSpotTypes = {"wake", "food", "walk"};
     r.restingKeysWithoutIdle = {"abilityToWalkLoop"};  // the rabbit takes its walk tap there
     r.shapes["funDefault"] = "fun, -> funPlayingStop";
@@ -409,9 +373,6 @@ std::vector<AnimalRules> buildAnimalRules() {
     r.zoneTypes = {"animal",       "wake", "secondFood", "secondFoodExtended", "food", "foodExtended", "care",
                    "careExtended", "walk", "fun"};
     r.helpTypes = {"wake", "food", "secondFood", "care", "walk"};
-    r.animalScenarios = {"sleep",  "sleepTap",     "foodTap", "secondFoodTap", "careTap", "wakeUp",
-                         "eating", "secondEating", "care",    "abilityToWalk", "walk"};
-    r.otherScenarios = {"funDefault", "funPlay"};
     r.hintedSpotTypes = {"wake", "food", "secondFood", "care", "walk"};
     r.locationSounds = {{"sleep", "ram_anim_sleep1"},
                         {"sleep2", "ram_anim_sleep2"},
@@ -435,10 +396,6 @@ std::vector<AnimalRules> buildAnimalRules() {
     r.animal = "spider";
     r.zoneTypes = {"animal", "food", "secondFood", "thirdFood", "fourthFood", "fun", "wake"};
     r.helpTypes = {"animal", "wake", "food", "thirdFood", "secondFood", "fourthFood"};
-    r.animalScenarios = {"sleep", "sleepTap", "wakeUp", "idleTap", "idleSecondTap", "walk"};
-    r.otherScenarios = {"funDefault",     "funPlay",      "foodIdle",      "secondFoodIdle", "thirdFoodIdle",
-                        "fourthFoodIdle", "foodTap",      "secondFoodTap", "thirdFoodTap",   "fourthFoodTap",
-                        "eating",         "secondEating", "thirdEating",   "fourthEating",   "abilityToWalk"};
     r.hintedSpotTypes = {"wake", "animal", "food", "secondFood", "thirdFood", "fourthFood"};
     r.emptyTimelineKeys = {"abilityToWalk"};
     r.shapes["sleepTap"] = "sleepTap, sleepTap2, -> sleep";               // ours

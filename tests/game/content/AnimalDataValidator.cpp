@@ -1,4 +1,4 @@
-#include "game/assets/AnimalDataValidator.h"
+#include "tests/game/content/AnimalDataValidator.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -8,7 +8,10 @@
 #include <set>
 #include <string_view>
 
-#include "game/assets/DataNumber.h"
+#include "game/assets/AnimalDataCheck.h"
+#include "game/assets/DataFields.h"
+#include "game/assets/ScenarioIndex.h"
+#include "game/configs/AnimalTable.h"
 
 namespace game {
 
@@ -16,36 +19,17 @@ using nlohmann::json;
 
 namespace {
 
-const json& emptyArray() {
-  static const json value = json::array();
-  return value;
-}
-const json& emptyObject() {
-  static const json value = json::object();
-  return value;
-}
+using namespace datafields;
 
-// One look-up per key: these run over every entry of every step.
-const json* memberOf(const json& entry, std::string_view key) {
-  if (!entry.is_object()) return nullptr;
-  auto it = entry.find(key);
-  return it == entry.end() ? nullptr : &*it;
-}
-const json& arrayAt(const json& data, const char* key) {
-  const json* value = memberOf(data, key);
-  return value && value->is_array() ? *value : emptyArray();
-}
-const json& objectAt(const json& data, const char* key) {
-  const json* value = memberOf(data, key);
-  return value && value->is_object() ? *value : emptyObject();
-}
-const std::string& textAt(const json& entry, const char* key) {
-  static const std::string none;
-  const json* value = memberOf(entry, key);
-  return value && value->is_string() ? value->get_ref<const std::string&>() : none;
-}
+
 bool contains(const std::vector<std::string>& list, const std::string& value) {
   return std::find(list.begin(), list.end(), value) != list.end();
+}
+// The row's scene of the animal the rules are for: what its scenes ask of the file.
+const SceneRow& sceneOf(const AnimalRules& rules) {
+  static const SceneRow none;
+  const AnimalRow* row = AnimalTable::byName(rules.animal);
+  return row ? row->scene : none;
 }
 bool holdsIdleOrSleep(const std::string& key) {
   // The scenes' acceptance test is case-sensitive: "secondSleepTap" does not count.
@@ -53,36 +37,13 @@ bool holdsIdleOrSleep(const std::string& key) {
 }
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
-std::optional<int> numberAt(const json& entry, const char* key) {
-  const json* value = memberOf(entry, key);
-  return value ? wholeNumber(*value) : std::nullopt;
-}
 // A key that, when present, must hold a value of that JSON type.
 bool isAbsentOr(const json& entry, const char* key, json::value_t type) {
   const json* value = memberOf(entry, key);
   return !value || value->type() == type;
 }
 
-// The first entry of each scenario name, as the player looks them up.
-class ScenarioIndex {
- public:
-  explicit ScenarioIndex(const json& data) {
-    for (const json& entry : arrayAt(data, "scenarios")) {
-      const std::string name = textAt(entry, "name");
-      if (!name.empty() && !m_entries.count(name)) m_entries[name] = &entry;
-    }
-  }
-  const json* find(const std::string& name) const {
-    auto it = m_entries.find(name);
-    return it == m_entries.end() ? nullptr : it->second;
-  }
-  const std::map<std::string, const json*>& entries() const { return m_entries; }
-
- private:
-  std::map<std::string, const json*> m_entries;
-};
-
-const json& stepsOf(const json* scenario) { return scenario ? arrayAt(*scenario, "steps") : emptyArray(); }
+const json& stepsOf(const json* scenario) { return ScenarioIndex::stepsOf(scenario); }
 
 // The scenarios reachable from `start` through jumps, `start` included.
 std::set<std::string> reachable(const ScenarioIndex& index, const std::vector<std::string>& start) {
@@ -180,6 +141,13 @@ struct Rect {
 };
 
 // ---- the shared rules ---------------------------------------------------------------------------
+
+void checkJumpCycles(Checker& check, const ScenarioIndex& index) { check.append(AnimalDataCheck::jumpCycles(index)); }
+
+void checkRequiredScenarios(Checker& check, const ScenarioIndex& index, const std::vector<std::string>& names) {
+  for (const std::string& required : names)
+    if (!index.find(required)) check.add(ContentRule::MissingScenario, "no scenario " + inQuotes(required));
+}
 
 void checkTopLevel(Checker& check, const json& data) {
   static const std::vector<std::pair<const char*, bool>> topLevel = {{"locationSounds", false}, {"voiceSounds", false},
@@ -350,8 +318,8 @@ void checkZones(Checker& check, const json& data, const AnimalRules& rules) {
   }
   if (types != rules.zoneTypes) check.add(ContentRule::ZoneOrder, "touch zone types differ from the expected list");
   const bool hasFunZone = contains(types, "fun");
-  if (hasFunZone && !rules.hasFunObject) check.add(ContentRule::FunZone, "a fun zone in a scene without a fun object");
-  if (!hasFunZone && rules.hasFunObject) check.add(ContentRule::FunZone, "the fun object has no zone");
+  if (hasFunZone && !sceneOf(rules).hasFunObject) check.add(ContentRule::FunZone, "a fun zone in a scene without a fun object");
+  if (!hasFunZone && sceneOf(rules).hasFunObject) check.add(ContentRule::FunZone, "the fun object has no zone");
 }
 
 void checkSpots(Checker& check, const json& data, const AnimalRules& rules) {
@@ -418,7 +386,7 @@ void checkShapes(Checker& check, const ScenarioIndex& index, const AnimalRules& 
 // clip to end: so the animal must come to rest on such keys, its reactions must not use them, and
 // none of its clips may be one that never ends.
 void checkAnimalCourse(Checker& check, const ScenarioIndex& index, const AnimalRules& rules) {
-  for (const std::string& name : rules.animalScenarios) {
+  for (const std::string& name : sceneOf(rules).animalScenarios) {
     if (!index.find(name)) continue;
     const Course course = courseOf(index, name);
     for (const std::string& key : course.cycle)
@@ -430,7 +398,7 @@ void checkAnimalCourse(Checker& check, const ScenarioIndex& index, const AnimalR
           check.add(ContentRule::ReactionKey,
                     "reaction " + inQuotes(name) + " plays the tap-taking key " + inQuotes(key));
   }
-  for (const std::string& name : reachable(index, rules.animalScenarios))
+  for (const std::string& name : reachable(index, sceneOf(rules).animalScenarios))
     for (const json& step : stepsOf(index.find(name)))
       if (textAt(step, "type") == "idle")
         check.add(ContentRule::IdleStep, "animal scenario " + inQuotes(name) + " holds the idle step " +
@@ -514,21 +482,8 @@ std::vector<ContentProblem> AnimalDataValidator::validateScenarios(const json& d
         check.add(ContentRule::StepForm, where() + " (" + type + ") is not the last step");
     }
   }
-  for (const auto& [name, scenario] : index.entries()) {
-    std::set<std::string> chain;
-    const json* at = scenario;
-    std::string atName = name;
-    while (at && !stepsOf(at).empty() && textAt(stepsOf(at)[0], "type") == "scenario") {
-      if (!chain.insert(atName).second) {
-        check.add(ContentRule::JumpCycle, "scenario " + inQuotes(name) + " jumps in a circle without a clip");
-        break;
-      }
-      atName = textAt(stepsOf(at)[0], "scenarioName");
-      at = index.find(atName);
-    }
-  }
-  for (const std::string& required : requiredNames)
-    if (!index.find(required)) check.add(ContentRule::MissingScenario, "no scenario " + inQuotes(required));
+  checkJumpCycles(check, index);
+  checkRequiredScenarios(check, index, requiredNames);
   return check.take();
 }
 
@@ -540,8 +495,8 @@ std::vector<ContentProblem> AnimalDataValidator::validateShared(const json& data
 
 std::vector<ContentProblem> AnimalDataValidator::validate(const json& data, const AnimalRules& rules) {
   Checker check(rules.animal + "Data");
-  std::vector<std::string> required = rules.animalScenarios;
-  required.insert(required.end(), rules.otherScenarios.begin(), rules.otherScenarios.end());
+  std::vector<std::string> required = sceneOf(rules).animalScenarios;
+  required.insert(required.end(), sceneOf(rules).otherScenarios.begin(), sceneOf(rules).otherScenarios.end());
   checkShared(check, data, required);
 
   checkSoundMap(check, data, "locationSounds", ContentRule::LocationSounds, rules.locationSounds);

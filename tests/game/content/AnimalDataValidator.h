@@ -1,22 +1,23 @@
 #pragma once
-// Checks a data object that an animal location plays from. The game runs these checks once per
-// loaded object before it hands the record out (AnimalData), and the content tests hold the
-// shipped files to the very same checks, so a file that passes the tests is one the game takes.
+// The exact form of the shipped data files, which the content tests hold them to. The game
+// itself refuses a loaded file only for what breaks play (game/assets/AnimalDataCheck) and reads
+// the rest as it stands; these checks keep the shipped files as their readers expect them.
 //
 // Two layers of rules:
 // - shared, for any such object: the six top-level keys, the value forms of names, zones and
 //   spots, and the scenario player's invariants (jumps reach a clip, every step key maps to a
 //   timeline, the walk step ends);
-// - an animal's own (AnimalRules), for the fourteen animal files: the expected zones, spots,
-//   sound maps and scenario shapes, the form the files are written in (numbers as decimal
-//   texts, no keys of our own), and the scene rules (which keys accept taps, what is hinted).
+// - an animal's own (AnimalRules, and the scenarios its row's scene asks for), for the fourteen
+//   animal files: the expected zones, spots, sound maps and scenario shapes, the form the files
+//   are written in (numbers as decimal texts, no keys of our own), and the scene rules (which
+//   keys accept taps, what is hinted).
 //
 // Every check is a pass over the object with small look-ups; nothing here allocates per frame.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
-#include "game/assets/AnimalRules.h"
+#include "tests/game/content/AnimalRules.h"
 #include "game/assets/ContentProblem.h"
 
 namespace game {
