@@ -281,19 +281,19 @@ TEST_F(LanguageScreen, TheVoiceCheckOfTheNewLanguageCallsUpTheNoticesOverTheScre
   struct Row {
     const char* label;
     std::size_t flag;  // each row changes to another language
-    const char* state;
+    VoicePromptState state;
     bool hasFolder;
     std::optional<bool> probeAnswer;
     std::vector<std::string> asked;  // after the state query
     const char* notice;              // "" : none
     bool promptsOn;
   } rows[] = {
-      {"enabled, folder", DE, "enabled", true, {}, {"load"}, "", true},
-      {"enabled, online", FR, "enabled", false, true, {"probe", "load"}, "", true},
-      {"enabled, offline", RU, "enabled", false, false, {"probe", "flag"}, "connectionControlScreen", false},
-      {"enabled, no answer", AR, "enabled", false, {}, {"probe"}, "", false},
-      {"disabled", ZH_TW, "disabled", true, {}, {}, "localizationControlScreen", false},
-      {"undefined", EN, "undefined", false, {}, {}, "connectionControlScreen", false},
+      {"enabled, folder", DE, VoicePromptState::Enabled, true, {}, {"load"}, "", true},
+      {"enabled, online", FR, VoicePromptState::Enabled, false, true, {"probe", "load"}, "", true},
+      {"enabled, offline", RU, VoicePromptState::Enabled, false, false, {"probe", "flag"}, "connectionControlScreen", false},
+      {"enabled, no answer", AR, VoicePromptState::Enabled, false, {}, {"probe"}, "", false},
+      {"disabled", ZH_TW, VoicePromptState::Disabled, true, {}, {}, "localizationControlScreen", false},
+      {"undefined", EN, VoicePromptState::Undefined, false, {}, {}, "connectionControlScreen", false},
   };
   open();
   for (const Row& row : rows) {

@@ -37,7 +37,7 @@ std::string fileBytes(const std::filesystem::path& path) {
 struct Settings : ::testing::Test {
   support::GameLaunch game;
   // The fake voice side.
-  std::string voiceState = "enabled";
+  VoicePromptState voiceState = VoicePromptState::Enabled;
   bool hasFolder = false;
   std::function<void(bool)> probe;
   std::vector<std::string> voiceCalls;
@@ -190,7 +190,7 @@ TEST_F(Settings, TheVisualBoxTogglesItsSwitchAndNoSwitchIsEverStored) {
 TEST_F(Settings, TheVoiceBoxUnticksQuietlyAndTickingShowsWhatTheCheckDecides) {
   struct Row {
     const char* label;
-    const char* state;
+    VoicePromptState state;
     bool hasFolder;
     std::optional<bool> probeAnswer;  // nothing: the probe never answers
     std::vector<std::string> calls;
@@ -198,12 +198,12 @@ TEST_F(Settings, TheVoiceBoxUnticksQuietlyAndTickingShowsWhatTheCheckDecides) {
     bool promptsOn;
     const char* notice;  // nullptr: none
   } rows[] = {
-      {"enabled with its folder", "enabled", true, {}, {"load"}, true, true, nullptr},
-      {"no folder, online", "enabled", false, true, {"probe", "load"}, true, true, nullptr},
-      {"no folder, offline", "enabled", false, false, {"probe", "retry"}, false, false, CONNECTION_NOTICE},
-      {"no folder, no answer", "enabled", false, {}, {"probe"}, true, false, nullptr},
-      {"disabled", "disabled", true, {}, {}, false, false, VOICE_NOTICE},
-      {"undefined", "undefined", false, {}, {}, false, false, CONNECTION_NOTICE},
+      {"enabled with its folder", VoicePromptState::Enabled, true, {}, {"load"}, true, true, nullptr},
+      {"no folder, online", VoicePromptState::Enabled, false, true, {"probe", "load"}, true, true, nullptr},
+      {"no folder, offline", VoicePromptState::Enabled, false, false, {"probe", "retry"}, false, false, CONNECTION_NOTICE},
+      {"no folder, no answer", VoicePromptState::Enabled, false, {}, {"probe"}, true, false, nullptr},
+      {"disabled", VoicePromptState::Disabled, true, {}, {}, false, false, VOICE_NOTICE},
+      {"undefined", VoicePromptState::Undefined, false, {}, {}, false, false, CONNECTION_NOTICE},
   };
   ASSERT_NO_FATAL_FAILURE(openFromMenu());
   for (const Row& row : rows) {
@@ -243,7 +243,7 @@ TEST_F(Settings, TheVoiceBoxUnticksQuietlyAndTickingShowsWhatTheCheckDecides) {
     }
     // Ticked again by hand (through the fake folder) for the next row.
     if (!shown().voiceHelpsButton->checked()) {
-      voiceState = "enabled";
+      voiceState = VoicePromptState::Enabled;
       hasFolder = true;
       tap(*shown().voiceHelpsButton);
     }
@@ -272,7 +272,7 @@ TEST_F(Settings, ALateProbeAnswerDoesNothing) {
       } else {
         ASSERT_NO_FATAL_FAILURE(openFromMenu());
       }
-      voiceState = "enabled";
+      voiceState = VoicePromptState::Enabled;
       hasFolder = false;
       probe = nullptr;
       tap(*shown().voiceHelpsButton);
