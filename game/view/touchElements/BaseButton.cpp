@@ -64,7 +64,7 @@ void BaseButton::setLabel(const Value& param) {
     buttonController().setLabelUpdate(nullptr);
   } else {
     m_fontColorActive = colorOf(active);
-    buttonController().setLabelUpdate([this](const std::string& state) { onLabelUpdate(state); });
+    buttonController().setLabelUpdate([this](BaseButtonController::ViewMode state) { onLabelUpdate(state); });
   }
 
   const engine::DisplayObject& pic = picture();
@@ -83,7 +83,7 @@ void BaseButton::setLabel(const Value& param) {
   m_labelTF->setPivot(width / 2, height / 2);
   m_labelTF->setPosition(static_cast<float>(shiftX / scale), static_cast<float>(marginTop / scale));
 
-  onLabelUpdate(BaseButtonController::DEFAULT);
+  onLabelUpdate(BaseButtonController::ViewMode::Default);
   addChild(m_labelTF);
   if (!m_textId.empty()) {
     TextProcessor::addEventListener(GameConst::LANGUAGE_CHANGED, this, &BaseButton::updateLocalization);
@@ -91,11 +91,11 @@ void BaseButton::setLabel(const Value& param) {
   }
 }
 
-void BaseButton::onLabelUpdate(const std::string& labelState) {
+void BaseButton::onLabelUpdate(BaseButtonController::ViewMode labelState) {
   if (!m_labelTF) return;
-  if (labelState == BaseButtonController::DOWN)
+  if (labelState == BaseButtonController::ViewMode::Down)
     m_labelTF->setColor(m_fontColorActive);
-  else if (labelState == BaseButtonController::DISABLED)
+  else if (labelState == BaseButtonController::ViewMode::Disabled)
     m_labelTF->setColor(m_fontColorDisabled);
   else
     m_labelTF->setColor(m_fontColor);

@@ -28,7 +28,7 @@ class BaseButton : public engine::Container {
   // A press made by code: start now, press and end 100 ms later; the look does not change.
   // Ignored while an earlier one is running.
   void emulatePressing();
-  void setDefaultState() { buttonController().setState(BaseButtonController::DEFAULT); }
+  void setDefaultState() { buttonController().setState(BaseButtonController::ViewMode::Default); }
   bool enabled() const { return buttonController().enabled(); }
   void setEnabled(bool value) { buttonController().setEnabled(value); }
   bool activated() const { return buttonController().activated(); }
@@ -56,7 +56,7 @@ class BaseButton : public engine::Container {
 
  private:
   void onButtonPressed();
-  void onLabelUpdate(const std::string& labelState);
+  void onLabelUpdate(BaseButtonController::ViewMode labelState);
   void onEmulatePressingTimeout();
   void removeLabel();
 

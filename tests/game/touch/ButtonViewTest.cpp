@@ -228,8 +228,8 @@ TEST_F(ButtonViews, EmulatePressingTwiceWithin100MsGivesOneTriggered) {
   EXPECT_EQ(log.triggeredData.size(), 1u);
   EXPECT_EQ(button->y(), AT.y);
   // The look and the state never changed.
-  EXPECT_EQ(button->controller().viewMode(), "default");
-  EXPECT_EQ(button->controller().buttonState(), "idle");
+  EXPECT_EQ(button->controller().viewMode(), C::ViewMode::Default);
+  EXPECT_EQ(button->controller().buttonState(), C::State::Idle);
   EXPECT_EQ(button->buttonMC()->currentFrame(), 0);
   time.advance(500);
   EXPECT_TRUE(log.take().empty());
