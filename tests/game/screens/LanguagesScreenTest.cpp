@@ -243,9 +243,7 @@ TEST_F(LanguageScreen, AChangeOfLanguageSwitchesTextsSavesTheFileDropsTheVoiceSe
   loadVoiceSound("goodMorning");
   // A labelled button stands for every visible label: labels follow the language at once.
   auto labelled = std::make_shared<TexturedButton>(std::vector<engine::TexturePtr>(3, engine::Texture::empty()));
-  Value label = Value::object();
-  label.set("textId", "play");
-  labelled->setLabel(label);
+  labelled->setLabel({.textId = "play"});
   screen()->addChild(labelled);
   ASSERT_EQ(labelled->label()->text(), TextProcessor::text("play"));
   const std::string english = labelled->label()->text();

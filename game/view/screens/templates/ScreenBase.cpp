@@ -51,9 +51,9 @@ void ScreenBase::fadeOut(double seconds, std::function<void()> onFaded) {
 }
 
 std::shared_ptr<TexturedButton> ScreenBase::makeButton(const std::string& normal, const std::string& pressed,
-                                                       const Value& label) const {
+                                                       const std::optional<ButtonLabel>& label) const {
   auto button = std::make_shared<TexturedButton>(getTextures({normal, pressed, normal}));
-  if (label.isObject()) button->setLabel(label);
+  if (label) button->setLabel(*label);
   return button;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ class ScreenBase : public engine::Container {
   std::vector<engine::TexturePtr> getTextures(std::initializer_list<std::string> names) const;
   // A textured button of the triple (normal, pressed, normal), not placed, not added.
   std::shared_ptr<TexturedButton> makeButton(const std::string& normal, const std::string& pressed,
-                                             const Value& label = {}) const;
+                                             const std::optional<ButtonLabel>& label = std::nullopt) const;
   // A background image, its centre at the screen's centre so that it is cropped equally on
   // both sides, not added.
   std::shared_ptr<engine::Image> makeBackground(const std::string& textureName) const;
