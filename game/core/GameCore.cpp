@@ -3,7 +3,6 @@
 #include "game/GameConst.h"
 #include "game/StartupParams.h"
 #include "game/core/VoiceCheck.h"
-#include "game/utils/Utils.h"
 #include "game/view/core/AppView.h"
 
 namespace game {
@@ -16,26 +15,23 @@ GameCore::GameCore(std::shared_ptr<StartupParams> params) : m_params(std::move(p
 
 GameCore::~GameCore() = default;
 
-void GameCore::show(const std::string& modelKey, Value data) {
+void GameCore::show(const std::string& modelKey, ScreenData data) {
   ScreenModel* model = m_model.getModel(modelKey);
   if (!model) return;
-  if (!data.isObject()) data = Value::object();
+  data.action = ScreenAction::Show;
   model->setState(GameConst::SHOW);
-  model->setData(data);
-  model->data().set("action", GameConst::SHOW);
+  model->setData(std::move(data));
   model->update();
 }
 
 void GameCore::onGuiEvent() {
   // Read once: a nested gui event replaces the relayed record while this one is handled.
-  const Value record = m_appView->eventData();
-  const std::string type = Utils::getStringPropertyFromObject(record, "type", "");
-  if (type.empty()) return;
-  const Model::Route* route = Model::routeOf(type);
+  GuiEvent record = m_appView->eventData();
+  if (record.type.empty()) return;
+  const Model::Route* route = Model::routeOf(record.type);
   if (!route) return;
-  Value data = Utils::getObjPropertyFromObject(record, "data", Value::object());
   if (route->playsClick) VoiceCheck::playClick();
-  show(route->modelKey, data);
+  show(route->modelKey, std::move(record.data));
 }
 
 void GameCore::onViewBuildCompleted() {

@@ -50,7 +50,7 @@ bool GameLaunch::launchToMainMenu(int width, int height, bool rasterizes) {
   // goes as a tap would close it, and voice prompts are on again, as at a launch with a server.
   ScreenModel* notice = screenModel("connectionControlScreen");
   notice->setState("hide");
-  notice->data().set("action", "hide");
+  notice->data().action = ScreenAction::Hide;
   notice->update();
   GameGlobs::setIsVoiceHelpsEnabled(true);
   if (!runUntil([&] { return view<ScreenBase>("mainMenuScreen") && view<ScreenBase>("mainMenuScreen")->isBuilt(); },

@@ -41,8 +41,8 @@ void AppView::onRootCreated() {
 }
 
 void AppView::onGuiEvent(engine::Event& event) {
-  const Value* payload = event.dataAs<Value>();
-  m_eventData = payload ? payload->get("eventData") : Value();
+  const GuiEvent* record = event.dataAs<GuiEvent>();
+  m_eventData = record ? *record : GuiEvent{};
   dispatchEventWith(GameConst::GUI_EVENT);
 }
 

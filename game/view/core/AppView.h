@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/events/EventDispatcher.h"
-#include "game/utils/Value.h"
+#include "game/model/GuiEvent.h"
 
 namespace engine {
 class Engine;
@@ -21,8 +21,9 @@ class AppView : public engine::EventDispatcher {
   AppView(Model& model, std::shared_ptr<StartupParams> params);
   ~AppView() override;
 
-  // The record {type, data} of the last gui event relayed.
-  const Value& eventData() const { return m_eventData; }
+  // The record of the last gui event relayed (an empty type before the first, or when the
+  // event carried none).
+  const GuiEvent& eventData() const { return m_eventData; }
   GameView* root() const { return m_root; }
   engine::Engine* engine() const { return m_engine; }
 
@@ -34,7 +35,7 @@ class AppView : public engine::EventDispatcher {
   std::shared_ptr<StartupParams> m_params;
   engine::Engine* m_engine = nullptr;
   GameView* m_root = nullptr;
-  Value m_eventData;
+  GuiEvent m_eventData;
 };
 
 }  // namespace game

@@ -95,7 +95,7 @@ TEST_F(IntroMovie, ANaturalEndShowsTheChoiceAtOnceAndFadesTheIntroOutWithoutACli
   EXPECT_FALSE(scene->movieAnimation()->animation()->isPlaying());
   EXPECT_EQ(intro()->elements()->skipButton, nullptr);
   EXPECT_TRUE(intro()->visible());
-  EXPECT_TRUE(game.screenModel("choiceAnimalsScreen")->data().get("isShowImmediately").asBool());
+  EXPECT_TRUE(game.screenModel("choiceAnimalsScreen")->data().isShowImmediately);
   EXPECT_NE(game.screenModel("preloadingScreen")->state(), "show");  // no overlay
 
   // A tap where the skip button was leads nowhere.

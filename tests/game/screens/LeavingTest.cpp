@@ -91,7 +91,7 @@ TEST_F(Leaving, AHideWithNothingShownDoesNothing) {
     EXPECT_EQ(view->shown(), nullptr);
     EXPECT_FALSE(view->visible());
     ScreenModel* model = game.screenModel(row.names.modelKey);
-    model->data().set("action", "hide");
+    model->data().action = ScreenAction::Hide;
     model->update();
     EXPECT_EQ(view->numChildren(), 0);
   }

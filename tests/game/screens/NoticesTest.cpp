@@ -60,7 +60,7 @@ struct Notices : ::testing::Test {
   }
   // The caller sends the notice's type with no data and stays shown, as the voice checks do.
   void callUp(const std::string& noticeKey, const std::string& callerKey) {
-    support::sendGuiEvent(game, callerKey, noticeKey, Value());
+    support::sendGuiEvent(game, callerKey, noticeKey);
   }
   void expectClosed(const std::string& key) {
     EXPECT_EQ(notice(key)->elements(), nullptr);
@@ -155,8 +155,7 @@ TEST_F(Notices, AShowWhileTheNoticeIsShownChangesNothing) {
     EXPECT_EQ(stateOf(key), first);  // no second set of elements over the first
     // A repeat show that brings a hand-back still gets its call, so nothing waits on it.
     int handedBack = 0;
-    Value data = Value::object();
-    data.set("onPreloadingCompleted", Value::Function([&] { ++handedBack; }));
+    const ScreenData data{.onPreloadingCompleted = [&] { ++handedBack; }};
     support::sendGuiEvent(game, "mainMenuScreen", key, data);
     EXPECT_EQ(handedBack, 1);
     EXPECT_EQ(stateOf(key), first);

@@ -233,8 +233,11 @@ TEST_F(Settings, TheVoiceBoxUnticksQuietlyAndTickingShowsWhatTheCheckDecides) {
       EXPECT_EQ(noticeShown(notice), expected) << notice;
       if (!expected) continue;
       // Called up without data, over the settings screen, which stays as it was.
-      EXPECT_EQ(game.screenModel(notice)->data().get("action").asString(), "show");
-      EXPECT_EQ(game.screenModel(notice)->data().size(), 1u);
+      const ScreenData& data = game.screenModel(notice)->data();
+      EXPECT_EQ(data.action, ScreenAction::Show);
+      EXPECT_TRUE(data.nextState.empty());
+      EXPECT_FALSE(data.onPreloadingCompleted);
+      EXPECT_FALSE(data.isShowImmediately);
       EXPECT_TRUE(settings()->isBuilt());
       support::hideScreen(game, notice);
       game.screenModel(notice)->setState("idle");

@@ -52,9 +52,7 @@ class SpiderSceneChange : public support::AnimalScreenFixture {
   bool show() {
     bool ready = false;
     m_model.setState(GameConst::SHOW);
-    m_model.setData(Value::object());
-    m_model.data().set("action", GameConst::SHOW);
-    m_model.data().set("onPreloadingCompleted", Value::Function([&ready] { ready = true; }));
+    m_model.setData({.action = ScreenAction::Show, .onPreloadingCompleted = [&ready] { ready = true; }});
     m_model.update();
     return game.runUntil([&] { return ready; });
   }

@@ -108,17 +108,6 @@ TEST_F(Startup, WithoutAConnectionTheConnectionNoticeCoversTheMainMenu) {
   EXPECT_NE(GameGlobs::assets()->getTexture("mainMenuBG"), nullptr);
 }
 
-namespace {
-Value guiPayload(const std::string& type, const Value& data) {
-  Value record = Value::object();
-  record.set("type", type);
-  if (!data.isNull()) record.set("data", data);
-  Value payload = Value::object();
-  payload.set("eventData", record);
-  return payload;
-}
-}  // namespace
-
 TEST_F(Startup, EveryGuiEventTypeShowsItsModelAndTheFourMenuTypesClick) {
   launch(1920, 1080);
   ASSERT_TRUE(runUntil([&] { return viewsBuilt(); }));
@@ -127,22 +116,27 @@ TEST_F(Startup, EveryGuiEventTypeShowsItsModelAndTheFourMenuTypesClick) {
   for (const Model::Route& route : Model::routes()) {
     if (route.modelKey == "preloadingScreen") continue;  // the overlay shows itself and relays: its own tests cover it
     game.clicks.clear();
-    Value data = Value::object();
-    data.set("marker", route.eventType);
-    sender->dispatchEventWith("guiEvent", true, guiPayload(route.eventType, data));
+    const ScreenData data{.nextState = "marker " + route.eventType};
+    sender->dispatchEventWith("guiEvent", true, GuiEvent{route.eventType, data});
     ScreenModel* target = model.getModel(route.modelKey);
     EXPECT_EQ(target->state(), "show") << route.eventType;
-    EXPECT_EQ(target->data().get("action").asString(), "show") << route.eventType;
-    EXPECT_TRUE(target->data().sameAs(data)) << "the very record travels: " << route.eventType;
+    EXPECT_EQ(target->data().action, ScreenAction::Show) << route.eventType;
+    EXPECT_EQ(target->data().nextState, data.nextState) << "the record's data travels: " << route.eventType;
     EXPECT_EQ(game.clicks.size(), route.playsClick ? 1u : 0u) << route.eventType;
   }
   EXPECT_EQ(Model::routes().size(), 24u);
 
-  // No data: a new record with only the action. An unknown type is ignored.
-  sender->dispatchEventWith("guiEvent", true, guiPayload("mainMenu", Value()));
-  EXPECT_EQ(model.getModel("mainMenuScreen")->data().size(), 1u);
+  // No data: the show's data is empty but for the action. An unknown type is ignored, and so
+  // is a gui event without its record.
+  sender->dispatchEventWith("guiEvent", true, GuiEvent{"mainMenu", {}});
+  const ScreenData& menuData = model.getModel("mainMenuScreen")->data();
+  EXPECT_EQ(menuData.action, ScreenAction::Show);
+  EXPECT_TRUE(menuData.nextState.empty());
+  EXPECT_FALSE(menuData.onPreloadingCompleted);
+  EXPECT_FALSE(menuData.isShowImmediately);
   game.clicks.clear();
-  sender->dispatchEventWith("guiEvent", true, guiPayload("btnNowhere", Value::object()));
+  sender->dispatchEventWith("guiEvent", true, GuiEvent{"btnNowhere", {}});
+  sender->dispatchEventWith("guiEvent", true);
   EXPECT_TRUE(game.clicks.empty());
 }
 
@@ -154,9 +148,8 @@ TEST_F(Startup, TheOverlayLocksTouchesFromItsShowToTheEndOfItsFade) {
   engine::DisplayObject* overlay = root()->view("preloadingScreen");
   ScreenModel* settings = game.entry().app()->gameCore()->model().getModel("settingsScreen");
 
-  Value data = Value::object();
-  data.set("nextState", "btnSettings");
-  root()->view("mainMenuScreen")->dispatchEventWith("guiEvent", true, guiPayload("preloadingScreen", data));
+  root()->view("mainMenuScreen")->dispatchEventWith("guiEvent", true,
+                                                    GuiEvent{"preloadingScreen", {.nextState = "btnSettings"}});
   EXPECT_TRUE(GameGlobs::isAllTouchEventsDisabled());  // at once, in the same frame
   EXPECT_TRUE(overlay->visible());
   EXPECT_FLOAT_EQ(overlay->alpha(), 1.0f);
@@ -182,15 +175,14 @@ TEST_F(Startup, AShowDuringTheOverlaysFadeOutKeepsTouchesLocked) {
   ASSERT_TRUE(runUntil([&] { return viewsBuilt(); }));
   game.runtime().runFrames(60, 16);
   engine::DisplayObject* overlay = root()->view("preloadingScreen");
-  Value first = Value::object();  // no nextState: shows and starts fading out at once
-  root()->view("mainMenuScreen")->dispatchEventWith("guiEvent", true, guiPayload("preloadingScreen", first));
+  // No nextState: shows and starts fading out at once.
+  root()->view("mainMenuScreen")->dispatchEventWith("guiEvent", true, GuiEvent{"preloadingScreen", {}});
   game.runtime().runFrames(10, 16);
   ASSERT_LT(overlay->alpha(), 1.0f);
   // A timeout of the screen behind sends another change while the fade runs.
   ScreenModel* overlayModel = game.entry().app()->gameCore()->model().getModel("preloadingScreen");
-  overlayModel->setData(Value::object());
-  overlayModel->data().set("action", "show");
-  overlayModel->data().set("nextState", "btnNowhere");  // a screen that never hands back
+  // To a screen that never hands back.
+  overlayModel->setData({.action = ScreenAction::Show, .nextState = "btnNowhere"});
   overlayModel->update();
   game.runtime().runFrames(120, 16);
   EXPECT_TRUE(overlay->visible());

@@ -37,10 +37,10 @@ class ScreenBase : public engine::Container {
   // A texture of the main store (and the current screen's set); a name the store lacks gives
   // an empty texture and a trace.
   static engine::TexturePtr getTexture(const std::string& name);
-  // Sends the bubbling "guiEvent" {type, data} from `source`, which the view root relays to
-  // the screen flow (also for sub-views of a screen).
+  // Sends the bubbling "guiEvent" with the record {type, data} from `source`, which the view
+  // root relays to the screen flow (also for sub-views of a screen).
   static void dispatchGuiEventFrom(engine::EventDispatcher& source, const std::string& eventType,
-                                   const Value& eventData = {});
+                                   ScreenData eventData = {});
 
  protected:
   // Template side.
@@ -109,7 +109,7 @@ class ScreenBase : public engine::Container {
   // Hides the screen and asks the transition overlay for the next state, with the screen's own
   // click where the screen flow does not sound one for it.
   void leaveThroughOverlay(const std::string& nextState, bool withClick);
-  void dispatchGuiEvent(const std::string& eventType, const Value& eventData = {});
+  void dispatchGuiEvent(const std::string& eventType, ScreenData eventData = {});
   // Calls the overlay's hand-back when the show brought one.
   void callPreloadingCompleted();
   // The overlay's hand-back of this show as a function, empty when the show brought none.
