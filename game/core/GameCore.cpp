@@ -4,10 +4,12 @@
 #include "game/StartupParams.h"
 #include "game/core/VoiceCheck.h"
 #include "game/view/core/AppView.h"
+#include "game/view/core/ScreenKinds.h"
 
 namespace game {
 
-GameCore::GameCore(std::shared_ptr<StartupParams> params) : m_params(std::move(params)) {
+GameCore::GameCore(std::shared_ptr<StartupParams> params)
+    : m_model(ScreenKinds::routes()), m_params(std::move(params)) {
   m_params->onViewBuildCompleted = [this] { onViewBuildCompleted(); };
   m_appView = std::make_unique<AppView>(m_model, m_params);
   m_appView->addEventListener(GameConst::GUI_EVENT, this, &GameCore::onGuiEvent);
@@ -28,7 +30,7 @@ void GameCore::onGuiEvent() {
   // Read once: a nested gui event replaces the relayed record while this one is handled.
   GuiEvent record = m_appView->eventData();
   if (record.type.empty()) return;
-  const Model::Route* route = Model::routeOf(record.type);
+  const ScreenRoute* route = m_model.routeOf(record.type);
   if (!route) return;
   if (route->playsClick) VoiceCheck::playClick();
   show(route->modelKey, std::move(record.data));

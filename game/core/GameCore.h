@@ -26,7 +26,7 @@ class GameCore {
   void onGuiEvent();
   void checkVoicePrompts();
 
-  Model m_model;
+  Model m_model;  // from the screen table's routes
   std::shared_ptr<StartupParams> m_params;
   std::unique_ptr<AppView> m_appView;
 };

@@ -1,7 +1,8 @@
 #include "tests/soak/ScreenTally.h"
 
 #include "game/GameConst.h"
-#include "game/model/Model.h"
+#include "game/model/screens/ScreenModel.h"
+#include "game/view/core/ScreenKinds.h"
 #include "game/view/core/GameView.h"
 #include "game/view/core/RateDialogLayer.h"
 #include "tests/game/GameLaunch.h"
@@ -9,7 +10,7 @@
 namespace soak {
 
 ScreenTally::ScreenTally() {
-  for (const game::Model::Route& route : game::Model::routes()) m_keys.push_back(route.modelKey);
+  for (const game::ScreenRoute& route : game::ScreenKinds::routes()) m_keys.push_back(route.modelKey);
   m_keys.emplace_back(RATE_DIALOG);
 }
 

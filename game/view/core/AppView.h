@@ -1,6 +1,8 @@
 #pragma once
 // Owns the 2D engine: sets the design scale from the drawing area, creates the engine with
-// GameView as its root, and relays every screen's gui event to GameCore.
+// GameView as its root, and relays every screen's gui event to GameCore. First it checks the
+// screen table against the models; where they do not match it traces why, creates no engine
+// and asks the runtime to quit.
 #include <memory>
 
 #include "engine/events/EventDispatcher.h"

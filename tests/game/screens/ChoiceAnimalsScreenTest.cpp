@@ -206,7 +206,7 @@ TEST_F(ChoiceScreen, ATapOpensAnUncompletedAnimalsGameAndDoesNothingOnACompleted
       EXPECT_EQ(game.clicks, std::vector<std::string>{"click"});
       EXPECT_FALSE(choice()->isBuilt());
       EXPECT_EQ(support::overlayNextState(game), c.opens);
-      const Model::Route* route = Model::routeOf(c.opens);
+      const ScreenRoute* route = game.model().routeOf(c.opens);
       ASSERT_NE(route, nullptr);
       EXPECT_EQ(game.screenModel(route->modelKey)->state(), "show");
       ASSERT_TRUE(game.runUntilOverlayGone());

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/game/GameLaunch.h"
 #include "engine/runtime/ManualTimeSource.h"
@@ -48,9 +51,14 @@ TEST_F(Startup, ReachesTheMainMenuWithEveryViewInItsStackingOrder) {
   ASSERT_TRUE(runUntil([&] { return viewsBuilt(); }));
   // The preloader below the 24 views, still fading; the rate dialog's layer above them all.
   ASSERT_EQ(root()->numChildren(), 26);
-  const auto& order = GameViewTemplate::stackingOrder();
+  const std::vector<std::string> order = {
+      "mainMenuScreen",      "introMovieScreen",        "choiceAnimalsScreen",       "languageScreen",
+      "finalGameScreen",     "settingsScreen",          "connectionControlScreen",   "localizationControlScreen",
+      "specialThanksScreen", "sheepGameScreen",         "catGameScreen",             "dogGameScreen",
+      "hamsterGameScreen",   "peckerGameScreen",        "mouseGameScreen",           "pigCowGameScreen",
+      "rabbitGameScreen",    "ladybugGameScreen",       "spiderGameScreen",          "butterflyGameScreen",
+      "frogGameScreen",      "fishGameScreen",          "beeGameScreen",             "preloadingScreen"};
   for (int i = 0; i < 24; ++i) EXPECT_EQ(root()->childAt(i + 1)->name(), order[i]) << i;
-  EXPECT_EQ(order.back(), "preloadingScreen");
   EXPECT_EQ(root()->childAt(25), root()->rateDialogLayer());
   EXPECT_EQ(game.entry().app()->gameCore()->model().getModel("mainMenuScreen")->state(), "show");
 
@@ -113,7 +121,9 @@ TEST_F(Startup, EveryGuiEventTypeShowsItsModelAndTheFourMenuTypesClick) {
   ASSERT_TRUE(runUntil([&] { return viewsBuilt(); }));
   Model& model = game.entry().app()->gameCore()->model();
   engine::DisplayObject* sender = root()->view("settingsScreen");  // any view: the event bubbles up
-  for (const Model::Route& route : Model::routes()) {
+  // GameCore sounds the click of the main menu's four buttons.
+  const std::set<std::string> clicking = {"btnPlay", "btnLanguage", "btnSettings", "btnThanks"};
+  for (const ScreenRoute& route : model.routes()) {
     if (route.modelKey == "preloadingScreen") continue;  // the overlay shows itself and relays: its own tests cover it
     game.clicks.clear();
     const ScreenData data{.nextState = "marker " + route.eventType};
@@ -122,9 +132,9 @@ TEST_F(Startup, EveryGuiEventTypeShowsItsModelAndTheFourMenuTypesClick) {
     EXPECT_EQ(target->state(), "show") << route.eventType;
     EXPECT_EQ(target->data().action, ScreenAction::Show) << route.eventType;
     EXPECT_EQ(target->data().nextState, data.nextState) << "the record's data travels: " << route.eventType;
-    EXPECT_EQ(game.clicks.size(), route.playsClick ? 1u : 0u) << route.eventType;
+    EXPECT_EQ(game.clicks.size(), clicking.count(route.eventType)) << route.eventType;
   }
-  EXPECT_EQ(Model::routes().size(), 24u);
+  EXPECT_EQ(model.routes().size(), 24u);
 
   // No data: the show's data is empty but for the action. An unknown type is ignored, and so
   // is a gui event without its record.
