@@ -120,7 +120,7 @@ struct Game {
     bool ready = false;
     game::ScreenModel* m = model(key);
     const auto start = Clock::now();
-    m->setState("show");
+    m->setState(game::ScreenState::Show);
     m->setData({.action = game::ScreenAction::Show, .onPreloadingCompleted = [&] { ready = true; }});
     m->update();
     const auto deadline = start + LOAD_WAIT;
@@ -133,7 +133,7 @@ struct Game {
   }
   void hide(const std::string& key) {
     game::ScreenModel* m = model(key);
-    m->setState("hide");
+    m->setState(game::ScreenState::Hide);
     m->setData({.action = game::ScreenAction::Hide});
     m->update();
     runFrames(1);  // deferred disposal runs at the end of the frame

@@ -21,7 +21,7 @@ void GameCore::show(const std::string& modelKey, ScreenData data) {
   ScreenModel* model = m_model.getModel(modelKey);
   if (!model) return;
   data.action = ScreenAction::Show;
-  model->setState(GameConst::SHOW);
+  model->setState(ScreenState::Show);
   model->setData(std::move(data));
   model->update();
 }

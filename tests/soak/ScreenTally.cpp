@@ -22,7 +22,7 @@ void ScreenTally::observe(game::support::GameLaunch& game) {
     if (key == RATE_DIALOG) {
       shown = root->rateDialogLayer() && root->rateDialogLayer()->dialog();
     } else if (game::ScreenModel* model = game.screenModel(key)) {
-      shown = model->state() == game::GameConst::SHOW;
+      shown = model->state() == game::ScreenState::Show;
     }
     bool& wasShown = m_shown[key];
     if (shown && !wasShown) ++m_visits[key];

@@ -1,7 +1,8 @@
 #pragma once
-// A screen's model: a state ("idle", "show", "hide"), the screen's data, and update(), which
-// dispatches "update" so that the screen acts before update() returns.
-#include <string>
+// A screen's model: a state (idle until first shown, then shown or hidden as last written;
+// nothing decides on it, the screen acts on its data's action), the screen's data, and
+// update(), which dispatches "update" so that the screen acts before update() returns.
+#include <ostream>
 
 #include "engine/events/EventDispatcher.h"
 #include "game/model/IModel.h"
@@ -9,18 +10,24 @@
 
 namespace game {
 
+enum class ScreenState { Idle, Show, Hide };
+
+// "idle", "show" or "hide".
+const char* textOf(ScreenState state);
+std::ostream& operator<<(std::ostream& out, ScreenState state);
+
 class ScreenModel : public engine::EventDispatcher, public IModel {
  public:
   static constexpr const char* UPDATE = "update";
 
-  const std::string& state() const { return m_state; }
-  void setState(std::string state) { m_state = std::move(state); }
+  ScreenState state() const { return m_state; }
+  void setState(ScreenState state) { m_state = state; }
   ScreenData& data() { return m_data; }
   void setData(ScreenData data) { m_data = std::move(data); }
   void update() { dispatchEventWith(UPDATE); }
 
  private:
-  std::string m_state = "idle";
+  ScreenState m_state = ScreenState::Idle;
   ScreenData m_data;
 };
 

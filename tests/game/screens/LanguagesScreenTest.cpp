@@ -298,10 +298,10 @@ TEST_F(LanguageScreen, TheVoiceCheckOfTheNewLanguageCallsUpTheNoticesOverTheScre
     SCOPED_TRACE(row.label);
     // The notice of the row before closes on a tap, as a child closes it.
     for (const char* notice : {GameConst::CONNECTION_CONTROL_SCREEN, GameConst::LOCALIZATION_CONTROL_SCREEN}) {
-      if (game.screenModel(notice)->state() != GameConst::SHOW) continue;
+      if (game.screenModel(notice)->state() != ScreenState::Show) continue;
       game.tapDesign(100, 100);
       game.runMs(120);
-      ASSERT_NE(game.screenModel(notice)->state(), GameConst::SHOW);
+      ASSERT_NE(game.screenModel(notice)->state(), ScreenState::Show);
     }
     state = row.state;
     hasFolder = row.hasFolder;
@@ -322,7 +322,7 @@ TEST_F(LanguageScreen, TheVoiceCheckOfTheNewLanguageCallsUpTheNoticesOverTheScre
     EXPECT_EQ(asked, expected);
     EXPECT_EQ(GameGlobs::isVoiceHelpsEnabled(), row.promptsOn);
     for (const char* notice : {GameConst::CONNECTION_CONTROL_SCREEN, GameConst::LOCALIZATION_CONTROL_SCREEN})
-      EXPECT_EQ(game.screenModel(notice)->state() == GameConst::SHOW, std::string(row.notice) == notice) << notice;
+      EXPECT_EQ(game.screenModel(notice)->state() == ScreenState::Show, std::string(row.notice) == notice) << notice;
     EXPECT_TRUE(screen()->isBuilt());  // the notice covers the screen, which stays
   }
 }
@@ -341,7 +341,7 @@ TEST_F(LanguageScreen, AProbeAnswerAfterAnotherChangeOfLanguageDoesNothing) {
   first(false);
   first(true);
   EXPECT_TRUE(asked.empty());
-  EXPECT_NE(game.screenModel(GameConst::CONNECTION_CONTROL_SCREEN)->state(), GameConst::SHOW);
+  EXPECT_NE(game.screenModel(GameConst::CONNECTION_CONTROL_SCREEN)->state(), ScreenState::Show);
   EXPECT_EQ(TextProcessor::currentLang(), "fr");
 }
 
@@ -383,7 +383,7 @@ TEST_F(LanguageScreen, AProbeAnswerAfterTheScreenLeftStillDownloadsOrFlagsTheRet
 
     EXPECT_EQ(asked, c.asked);
     EXPECT_EQ(GameGlobs::isVoiceHelpsEnabled(), c.promptsOn);
-    EXPECT_NE(game.screenModel(GameConst::CONNECTION_CONTROL_SCREEN)->state(), GameConst::SHOW);
+    EXPECT_NE(game.screenModel(GameConst::CONNECTION_CONTROL_SCREEN)->state(), ScreenState::Show);
     ASSERT_TRUE(game.runUntilOverlayGone());
     EXPECT_TRUE(game.view<ScreenBase>("mainMenuScreen")->isBuilt());
     EXPECT_EQ(TextProcessor::currentLang(), VListLanguage::LANGS[c.flag]);

@@ -14,7 +14,7 @@ std::string overlayNextState(GameLaunch& game) {
 
 void hideScreen(GameLaunch& game, const std::string& modelKey) {
   ScreenModel* model = game.screenModel(modelKey);
-  model->setState(GameConst::HIDE);
+  model->setState(ScreenState::Hide);
   model->data().action = ScreenAction::Hide;
   model->update();
 }

@@ -57,14 +57,14 @@ struct Settings : ::testing::Test {
     };
     h.isVoiceSoundsUpdateNeeded = [this](bool value) { voiceCalls.push_back(value ? "retry" : "no retry"); };
     SoundProcessor::setObserver({[this](const std::string& name) { played.push_back(name); }, {}});
-    for (const char* notice : {CONNECTION_NOTICE, VOICE_NOTICE}) game.screenModel(notice)->setState("idle");
+    for (const char* notice : {CONNECTION_NOTICE, VOICE_NOTICE}) game.screenModel(notice)->setState(ScreenState::Idle);
   }
   void TearDown() override { SoundProcessor::setObserver({}); }
 
   SettingsScreen* settings() { return game.view<SettingsScreen>("settingsScreen"); }
   const SettingsScreen::Elements& shown() { return *settings()->elements(); }
   void tap(const engine::DisplayObject& object) { game.tap(support::centreOf(object)); }
-  bool noticeShown(const char* notice) { return game.screenModel(notice)->state() == "show"; }
+  bool noticeShown(const char* notice) { return game.screenModel(notice)->state() == ScreenState::Show; }
 
   // From the main menu, as the child gets there: a tap on its settings button.
   void openFromMenu() {
@@ -240,7 +240,7 @@ TEST_F(Settings, TheVoiceBoxUnticksQuietlyAndTickingShowsWhatTheCheckDecides) {
       EXPECT_FALSE(data.isShowImmediately);
       EXPECT_TRUE(settings()->isBuilt());
       support::hideScreen(game, notice);
-      game.screenModel(notice)->setState("idle");
+      game.screenModel(notice)->setState(ScreenState::Idle);
       EXPECT_TRUE(settings()->isBuilt());
       EXPECT_FALSE(shown().voiceHelpsButton->checked());
     }

@@ -60,7 +60,7 @@ TEST_F(Startup, ReachesTheMainMenuWithEveryViewInItsStackingOrder) {
       "frogGameScreen",      "fishGameScreen",          "beeGameScreen",             "preloadingScreen"};
   for (int i = 0; i < 24; ++i) EXPECT_EQ(root()->childAt(i + 1)->name(), order[i]) << i;
   EXPECT_EQ(root()->childAt(25), root()->rateDialogLayer());
-  EXPECT_EQ(game.entry().app()->gameCore()->model().getModel("mainMenuScreen")->state(), "show");
+  EXPECT_EQ(game.entry().app()->gameCore()->model().getModel("mainMenuScreen")->state(), ScreenState::Show);
 
   game.runtime().runFrames(60, 16);  // the 0.8 s fade of the first loading screen ends
   EXPECT_EQ(root()->numChildren(), 25);
@@ -109,7 +109,7 @@ TEST_F(Startup, WithoutAConnectionTheConnectionNoticeCoversTheMainMenu) {
   launch(1920, 1080);
   ASSERT_TRUE(runUntil([&] { return viewsBuilt(); }));
   // No versions file yet and the probe answers false.
-  EXPECT_EQ(game.entry().app()->gameCore()->model().getModel("connectionControlScreen")->state(), "show");
+  EXPECT_EQ(game.entry().app()->gameCore()->model().getModel("connectionControlScreen")->state(), ScreenState::Show);
   // The notice builds from what is loaded: the main menu's own set stays in the store.
   ASSERT_TRUE(runUntil([&] { return static_cast<ScreenBase*>(root()->view("mainMenuScreen"))->isBuilt(); }));
   game.runtime().runFrames(10, 16);
@@ -129,7 +129,7 @@ TEST_F(Startup, EveryGuiEventTypeShowsItsModelAndTheFourMenuTypesClick) {
     const ScreenData data{.nextState = "marker " + route.eventType};
     sender->dispatchEventWith("guiEvent", true, GuiEvent{route.eventType, data});
     ScreenModel* target = model.getModel(route.modelKey);
-    EXPECT_EQ(target->state(), "show") << route.eventType;
+    EXPECT_EQ(target->state(), ScreenState::Show) << route.eventType;
     EXPECT_EQ(target->data().action, ScreenAction::Show) << route.eventType;
     EXPECT_EQ(target->data().nextState, data.nextState) << "the record's data travels: " << route.eventType;
     EXPECT_EQ(game.clicks.size(), clicking.count(route.eventType)) << route.eventType;
@@ -163,7 +163,7 @@ TEST_F(Startup, TheOverlayLocksTouchesFromItsShowToTheEndOfItsFade) {
   EXPECT_TRUE(GameGlobs::isAllTouchEventsDisabled());  // at once, in the same frame
   EXPECT_TRUE(overlay->visible());
   EXPECT_FLOAT_EQ(overlay->alpha(), 1.0f);
-  EXPECT_EQ(settings->state(), "show");  // the next screen was asked for within the show
+  EXPECT_EQ(settings->state(), ScreenState::Show);  // the next screen was asked for within the show
 
   // The settings screen loads, builds and hands back: the fade-out starts. Deactivate
   // halfway: the fade and the lock stand still.
@@ -216,9 +216,9 @@ TEST_F(Startup, EachMainMenuButtonLeadsThroughTheOverlayWithOneClick) {
     game.clicks.clear();
     game.tapDesign(c.designCentre.x, c.designCentre.y);
     EXPECT_EQ(game.clicks, std::vector<std::string>{"click"}) << c.modelKey;
-    EXPECT_EQ(model.getModel("mainMenuScreen")->state(), "hide") << c.modelKey;
-    EXPECT_EQ(model.getModel("preloadingScreen")->state(), "show") << c.modelKey;
-    EXPECT_EQ(model.getModel(c.modelKey)->state(), "show") << c.modelKey;
+    EXPECT_EQ(model.getModel("mainMenuScreen")->state(), ScreenState::Hide) << c.modelKey;
+    EXPECT_EQ(model.getModel("preloadingScreen")->state(), ScreenState::Show) << c.modelKey;
+    EXPECT_EQ(model.getModel(c.modelKey)->state(), ScreenState::Show) << c.modelKey;
     EXPECT_TRUE(GameGlobs::isAllTouchEventsDisabled()) << c.modelKey;
     game.shutDown();
   }

@@ -177,7 +177,7 @@ void ScreenBase::removeAll() { removeInterfaceElements(); }
 
 void ScreenBase::hideScreen() {
   if (!m_model) return;
-  m_model->setState(GameConst::HIDE);
+  m_model->setState(ScreenState::Hide);
   m_model->data().action = ScreenAction::Hide;
   m_model->update();
 }
