@@ -85,7 +85,7 @@ TEST_F(IntroMovie, ANaturalEndShowsTheChoiceAtOnceAndFadesTheIntroOutWithoutACli
   startMovie();
   game.clicks.clear();
   const engine::Point skip = support::centreOf(*intro()->elements()->skipButton);
-  ASSERT_TRUE(game.runUntil([&] { return game.screenModel("choiceAnimalsScreen")->state() == ScreenState::Show; }, 1200));
+  ASSERT_TRUE(game.runUntil([&] { return game.isShown("choiceAnimalsScreen"); }, 1200));
   const std::uint64_t end = now();
 
   // The movie stops on its last frame; the skip button is gone as the closing fade starts.

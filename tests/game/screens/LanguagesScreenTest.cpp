@@ -276,6 +276,7 @@ TEST_F(LanguageScreen, AChangeOfLanguageSwitchesTextsSavesTheFileDropsTheVoiceSe
 }
 
 TEST_F(LanguageScreen, TheVoiceCheckOfTheNewLanguageCallsUpTheNoticesOverTheScreen) {
+  using enum VoicePromptState;
   struct Row {
     const char* label;
     std::size_t flag;  // each row changes to another language
@@ -286,12 +287,12 @@ TEST_F(LanguageScreen, TheVoiceCheckOfTheNewLanguageCallsUpTheNoticesOverTheScre
     const char* notice;              // "" : none
     bool promptsOn;
   } rows[] = {
-      {"enabled, folder", DE, VoicePromptState::Enabled, true, {}, {"load"}, "", true},
-      {"enabled, online", FR, VoicePromptState::Enabled, false, true, {"probe", "load"}, "", true},
-      {"enabled, offline", RU, VoicePromptState::Enabled, false, false, {"probe", "flag"}, "connectionControlScreen", false},
-      {"enabled, no answer", AR, VoicePromptState::Enabled, false, {}, {"probe"}, "", false},
-      {"disabled", ZH_TW, VoicePromptState::Disabled, true, {}, {}, "localizationControlScreen", false},
-      {"undefined", EN, VoicePromptState::Undefined, false, {}, {}, "connectionControlScreen", false},
+      {"enabled, folder", DE, Enabled, true, {}, {"load"}, "", true},
+      {"enabled, online", FR, Enabled, false, true, {"probe", "load"}, "", true},
+      {"enabled, offline", RU, Enabled, false, false, {"probe", "flag"}, "connectionControlScreen", false},
+      {"enabled, no answer", AR, Enabled, false, {}, {"probe"}, "", false},
+      {"disabled", ZH_TW, Disabled, true, {}, {}, "localizationControlScreen", false},
+      {"undefined", EN, Undefined, false, {}, {}, "connectionControlScreen", false},
   };
   open();
   for (const Row& row : rows) {

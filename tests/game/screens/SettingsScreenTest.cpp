@@ -188,6 +188,7 @@ TEST_F(Settings, TheVisualBoxTogglesItsSwitchAndNoSwitchIsEverStored) {
 
 // Unticking silences the prompts and asks nothing; ticking runs the check, row by row.
 TEST_F(Settings, TheVoiceBoxUnticksQuietlyAndTickingShowsWhatTheCheckDecides) {
+  using enum VoicePromptState;
   struct Row {
     const char* label;
     VoicePromptState state;
@@ -198,12 +199,12 @@ TEST_F(Settings, TheVoiceBoxUnticksQuietlyAndTickingShowsWhatTheCheckDecides) {
     bool promptsOn;
     const char* notice;  // nullptr: none
   } rows[] = {
-      {"enabled with its folder", VoicePromptState::Enabled, true, {}, {"load"}, true, true, nullptr},
-      {"no folder, online", VoicePromptState::Enabled, false, true, {"probe", "load"}, true, true, nullptr},
-      {"no folder, offline", VoicePromptState::Enabled, false, false, {"probe", "retry"}, false, false, CONNECTION_NOTICE},
-      {"no folder, no answer", VoicePromptState::Enabled, false, {}, {"probe"}, true, false, nullptr},
-      {"disabled", VoicePromptState::Disabled, true, {}, {}, false, false, VOICE_NOTICE},
-      {"undefined", VoicePromptState::Undefined, false, {}, {}, false, false, CONNECTION_NOTICE},
+      {"enabled with its folder", Enabled, true, {}, {"load"}, true, true, nullptr},
+      {"no folder, online", Enabled, false, true, {"probe", "load"}, true, true, nullptr},
+      {"no folder, offline", Enabled, false, false, {"probe", "retry"}, false, false, CONNECTION_NOTICE},
+      {"no folder, no answer", Enabled, false, {}, {"probe"}, true, false, nullptr},
+      {"disabled", Disabled, true, {}, {}, false, false, VOICE_NOTICE},
+      {"undefined", Undefined, false, {}, {}, false, false, CONNECTION_NOTICE},
   };
   ASSERT_NO_FATAL_FAILURE(openFromMenu());
   for (const Row& row : rows) {
