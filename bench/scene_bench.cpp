@@ -118,13 +118,10 @@ struct Game {
   // milliseconds it took, or nothing when the screen never handed back.
   std::optional<double> show(const std::string& key) {
     bool ready = false;
-    game::Value data = game::Value::object();
-    data.set("action", "show");
-    data.set("onPreloadingCompleted", game::Value::Function([&] { ready = true; }));
     game::ScreenModel* m = model(key);
     const auto start = Clock::now();
-    m->setState("show");
-    m->setData(data);
+    m->setState(game::ScreenState::Show);
+    m->setData({.action = game::ScreenAction::Show, .onPreloadingCompleted = [&] { ready = true; }});
     m->update();
     const auto deadline = start + LOAD_WAIT;
     while (!ready && Clock::now() < deadline) {
@@ -136,10 +133,8 @@ struct Game {
   }
   void hide(const std::string& key) {
     game::ScreenModel* m = model(key);
-    game::Value data = game::Value::object();
-    data.set("action", "hide");
-    m->setState("hide");
-    m->setData(data);
+    m->setState(game::ScreenState::Hide);
+    m->setData({.action = game::ScreenAction::Hide});
     m->update();
     runFrames(1);  // deferred disposal runs at the end of the frame
   }

@@ -18,15 +18,15 @@ class GameCore {
   Model& model() { return m_model; }
   AppView* appView() const { return m_appView.get(); }
 
-  // Shows a model with the data record (a new object when it has none).
-  void show(const std::string& modelKey, Value data = {});
+  // Shows a model with the data a gui event brought (none: empty data).
+  void show(const std::string& modelKey, ScreenData data = {});
 
  private:
   void onViewBuildCompleted();
   void onGuiEvent();
   void checkVoicePrompts();
 
-  Model m_model;
+  Model m_model;  // from the screen table's routes
   std::shared_ptr<StartupParams> m_params;
   std::unique_ptr<AppView> m_appView;
 };

@@ -1,6 +1,5 @@
 #include "game/core/VoiceCheck.h"
 
-#include "game/GameConst.h"
 #include "game/GameGlobs.h"
 #include "game/core/processors/ServerProcessor.h"
 #include "game/core/processors/SoundProcessor.h"
@@ -11,7 +10,10 @@ namespace game {
 namespace {
 VoiceCheck::Hooks defaults() {
   VoiceCheck::Hooks h;
-  h.voiceSoundsForLangState = [](const std::string& lang) { return AppBuilder::voiceSoundsForLangState(lang); };
+  h.voiceSoundsForLangState = [](const std::string& lang) {
+    // AppBuilder answers with the state's text.
+    return voicePromptStateOf(AppBuilder::voiceSoundsForLangState(lang)).value_or(VoicePromptState::Undefined);
+  };
   h.isLocalizationSoundsInLocalStorage = [](const std::string& lang) {
     return AppBuilder::isLocalizationSoundsInLocalStorage(lang);
   };
@@ -37,8 +39,8 @@ void VoiceCheck::updateVoiceSounds() { hooks().updateVoiceSounds(); }
 
 void VoiceCheck::run(const std::function<void()>& showConnectionNotice) {
   const std::string lang = TextProcessor::currentLang();
-  const std::string state = hooks().voiceSoundsForLangState(lang);
-  if (state == GameConst::DISABLED) {
+  const VoicePromptState state = hooks().voiceSoundsForLangState(lang);
+  if (state == VoicePromptState::Disabled) {
     GameGlobs::setIsVoiceHelpsEnabled(false);
     return;
   }
@@ -49,7 +51,7 @@ void VoiceCheck::run(const std::function<void()>& showConnectionNotice) {
   hooks().isConnection([state, lang, showConnectionNotice](bool online) {
     if (!online) {
       showConnectionNotice();
-    } else if (state == GameConst::ENABLED) {
+    } else if (state == VoicePromptState::Enabled) {
       hooks().getLocalizationSounds(lang);
     }
     // "undefined": the versions fetch already under way downloads the language itself.

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "game/core/VoicePromptState.h"
+
 namespace game {
 
 class VoiceCheck {
@@ -17,7 +19,7 @@ class VoiceCheck {
 
   // The real operations unless a test replaced them.
   struct Hooks {
-    std::function<std::string(const std::string& lang)> voiceSoundsForLangState;
+    std::function<VoicePromptState(const std::string& lang)> voiceSoundsForLangState;
     std::function<bool(const std::string& lang)> isLocalizationSoundsInLocalStorage;
     std::function<void(const std::string& lang)> getLocalizationSounds;
     std::function<void(std::function<void(bool)>)> isConnection;

@@ -23,9 +23,9 @@ void refuse(VoiceSwitchOn::Caller caller, const VoiceSwitchOn::Callbacks& callba
 void VoiceSwitchOn::run(Caller caller, Callbacks callbacks) {
   VoiceCheck::Hooks& hooks = VoiceCheck::hooks();
   const std::string lang = TextProcessor::currentLang();
-  const std::string state = hooks.voiceSoundsForLangState(lang);
-  if (state == GameConst::DISABLED) return refuse(caller, callbacks, GameConst::LOCALIZATION_CONTROL_SCREEN);
-  if (state != GameConst::ENABLED) return refuse(caller, callbacks, GameConst::CONNECTION_CONTROL_SCREEN);
+  const VoicePromptState state = hooks.voiceSoundsForLangState(lang);
+  if (state == VoicePromptState::Disabled) return refuse(caller, callbacks, GameConst::LOCALIZATION_CONTROL_SCREEN);
+  if (state != VoicePromptState::Enabled) return refuse(caller, callbacks, GameConst::CONNECTION_CONTROL_SCREEN);
   if (hooks.isLocalizationSoundsInLocalStorage(lang)) {
     GameGlobs::setIsVoiceHelpsEnabled(true);
     hooks.getLocalizationSounds(lang);

@@ -1,31 +1,30 @@
 #pragma once
-// The 24 screen models by key, and the gui event type that shows each.
+// The screen models by key, one for each route, and the routes of the gui event types. The
+// routes are the screen table's (ScreenKinds, where the views are made), handed in by the
+// screen flow, so the model never sees the view.
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "game/model/ScreenRoute.h"
 #include "game/model/screens/ScreenModel.h"
 
 namespace game {
 
 class Model {
  public:
-  struct Route {
-    std::string eventType;
-    std::string modelKey;
-    bool playsClick;
-  };
-
-  Model();
+  explicit Model(std::vector<ScreenRoute> routes);
   // The model of that key, or nullptr for any other key.
   ScreenModel* getModel(const std::string& key) const;
-  // The row of a gui event type, or nullptr when the type is not routed.
-  static const Route* routeOf(const std::string& eventType);
-  static const std::vector<Route>& routes();
+  // The route of a gui event type, or nullptr when the type is not routed.
+  const ScreenRoute* routeOf(std::string_view eventType) const;
+  const std::vector<ScreenRoute>& routes() const { return m_routes; }
 
  private:
-  std::map<std::string, std::shared_ptr<ScreenModel>> m_models;
+  std::vector<ScreenRoute> m_routes;
+  std::map<std::string, std::shared_ptr<ScreenModel>, std::less<>> m_models;
 };
 
 }  // namespace game

@@ -49,8 +49,8 @@ bool GameLaunch::launchToMainMenu(int width, int height, bool rasterizes) {
   // No voice server here: the start-up check shows the connection notice over the menu. It
   // goes as a tap would close it, and voice prompts are on again, as at a launch with a server.
   ScreenModel* notice = screenModel("connectionControlScreen");
-  notice->setState("hide");
-  notice->data().set("action", "hide");
+  notice->setState(ScreenState::Hide);
+  notice->data().action = ScreenAction::Hide;
   notice->update();
   GameGlobs::setIsVoiceHelpsEnabled(true);
   if (!runUntil([&] { return view<ScreenBase>("mainMenuScreen") && view<ScreenBase>("mainMenuScreen")->isBuilt(); },
@@ -77,7 +77,7 @@ ScreenModel* GameLaunch::screenModel(const std::string& key) const { return mode
 
 bool GameLaunch::isShown(const std::string& key) const {
   const ScreenModel* found = screenModel(key);
-  return found && found->state() == GameConst::SHOW;
+  return found && found->state() == ScreenState::Show;
 }
 
 engine::DisplayObject* GameLaunch::rawView(const std::string& key) const { return root() ? root()->view(key) : nullptr; }

@@ -1,7 +1,8 @@
 #include "tests/soak/ScreenTally.h"
 
 #include "game/GameConst.h"
-#include "game/model/Model.h"
+#include "game/model/screens/ScreenModel.h"
+#include "game/view/core/ScreenKinds.h"
 #include "game/view/core/GameView.h"
 #include "game/view/core/RateDialogLayer.h"
 #include "tests/game/GameLaunch.h"
@@ -9,7 +10,7 @@
 namespace soak {
 
 ScreenTally::ScreenTally() {
-  for (const game::Model::Route& route : game::Model::routes()) m_keys.push_back(route.modelKey);
+  for (const game::ScreenRoute& route : game::ScreenKinds::routes()) m_keys.push_back(route.modelKey);
   m_keys.emplace_back(RATE_DIALOG);
 }
 
@@ -21,7 +22,7 @@ void ScreenTally::observe(game::support::GameLaunch& game) {
     if (key == RATE_DIALOG) {
       shown = root->rateDialogLayer() && root->rateDialogLayer()->dialog();
     } else if (game::ScreenModel* model = game.screenModel(key)) {
-      shown = model->state() == game::GameConst::SHOW;
+      shown = model->state() == game::ScreenState::Show;
     }
     bool& wasShown = m_shown[key];
     if (shown && !wasShown) ++m_visits[key];

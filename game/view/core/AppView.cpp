@@ -1,6 +1,8 @@
 #include "game/view/core/AppView.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/core/Trace.h"
 #include "engine/runtime/Runtime.h"
@@ -9,6 +11,7 @@
 #include "game/StartupParams.h"
 #include "game/core/AppClock.h"
 #include "game/view/core/GameView.h"
+#include "game/view/core/ScreenKinds.h"
 
 namespace game {
 
@@ -16,6 +19,15 @@ AppView::AppView(Model& model, std::shared_ptr<StartupParams> params) : m_model(
   engine::Runtime* runtime = m_params->stage;
   if (!runtime) {
     engine::trace("[ AppView ] : no stage");
+    return;
+  }
+  // A screen the flow could ask for that nothing would show (or the reverse) is a fault of the
+  // build: better no game than one that hangs on its first change of screen.
+  const std::vector<std::string> problems = ScreenKinds::problems(ScreenKinds::rows(), m_model);
+  if (!problems.empty()) {
+    for (const std::string& problem : problems) engine::trace("[ AppView ] : " + problem);
+    engine::trace("[ AppView ] : the screens do not match their models; the game does not start");
+    runtime->requestQuit();
     return;
   }
   // The stage is the drawing area in whole device pixels.
@@ -41,8 +53,8 @@ void AppView::onRootCreated() {
 }
 
 void AppView::onGuiEvent(engine::Event& event) {
-  const Value* payload = event.dataAs<Value>();
-  m_eventData = payload ? payload->get("eventData") : Value();
+  const GuiEvent* record = event.dataAs<GuiEvent>();
+  m_eventData = record ? *record : GuiEvent{};
   dispatchEventWith(GameConst::GUI_EVENT);
 }
 

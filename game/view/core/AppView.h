@@ -1,10 +1,12 @@
 #pragma once
 // Owns the 2D engine: sets the design scale from the drawing area, creates the engine with
-// GameView as its root, and relays every screen's gui event to GameCore.
+// GameView as its root, and relays every screen's gui event to GameCore. First it checks the
+// screen table against the models; where they do not match it traces why, creates no engine
+// and asks the runtime to quit.
 #include <memory>
 
 #include "engine/events/EventDispatcher.h"
-#include "game/utils/Value.h"
+#include "game/model/GuiEvent.h"
 
 namespace engine {
 class Engine;
@@ -21,8 +23,9 @@ class AppView : public engine::EventDispatcher {
   AppView(Model& model, std::shared_ptr<StartupParams> params);
   ~AppView() override;
 
-  // The record {type, data} of the last gui event relayed.
-  const Value& eventData() const { return m_eventData; }
+  // The record of the last gui event relayed (an empty type before the first, or when the
+  // event carried none).
+  const GuiEvent& eventData() const { return m_eventData; }
   GameView* root() const { return m_root; }
   engine::Engine* engine() const { return m_engine; }
 
@@ -34,7 +37,7 @@ class AppView : public engine::EventDispatcher {
   std::shared_ptr<StartupParams> m_params;
   engine::Engine* m_engine = nullptr;
   GameView* m_root = nullptr;
-  Value m_eventData;
+  GuiEvent m_eventData;
 };
 
 }  // namespace game

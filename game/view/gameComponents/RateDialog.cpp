@@ -60,14 +60,12 @@ std::shared_ptr<engine::TextField> RateDialog::addText(const std::string& text, 
 std::shared_ptr<TexturedButton> RateDialog::addButton(const std::string& text, double designY) {
   auto button = std::make_shared<TexturedButton>(
       std::vector<engine::TexturePtr>{texture("dialog_btn"), texture("dialog_btn_pressed"), texture("dialog_btn")});
-  Value label = Value::object();
-  label.set("text", text);
-  label.set("fontSize", 40);
-  label.set("fontColor", 0xFFFFFF);
-  label.set("fontColorActive", 0xFFF3B0);
-  label.set("labelWidth", -60);
-  label.set("autoScale", true);
-  button->setLabel(label);
+  button->setLabel({.text = text,
+                    .fontSize = 40,
+                    .labelWidth = -60,
+                    .autoScale = true,
+                    .fontColor = 0xFFFFFF,
+                    .fontColorActive = 0xFFF3B0});
   button->setPosition(screenCentre().x, design(0, designY).y);
   addChild(button);
   return button;

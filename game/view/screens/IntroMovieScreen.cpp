@@ -49,9 +49,7 @@ void IntroMovieScreen::onFinishedGameHandler() {
   m_isMovieEnded = true;
   removeSkipButton();
   fadeOut(CLOSING_FADE_SECONDS, [this] { hideScreen(); });
-  Value data = Value::object();
-  data.set("isShowImmediately", true);
-  dispatchGuiEvent(GameConst::CHOICE_ANIMALS_SCREEN, data);
+  dispatchGuiEvent(GameConst::CHOICE_ANIMALS_SCREEN, {.isShowImmediately = true});
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/view/screens/PreloadingScreen.h"
 
-#include "game/GameConst.h"
 #include "game/GameGlobs.h"
 #include "game/core/AppClock.h"
 #include "game/core/VoiceCheck.h"
@@ -28,14 +27,12 @@ void PreloadingScreen::onShow() {
   m_loaderAnimation->play();
   AppClock::clock().add(m_loaderAnimation);
 
-  const std::string nextState = Utils::getStringPropertyFromObject(m_model->data(), "nextState", "");
+  const std::string nextState = m_model->data().nextState;
   if (!nextState.empty()) {
-    Value data = Value::object();
     auto alive = lifeToken();
-    data.set("onPreloadingCompleted", Value::Function([this, alive] {
-               if (!alive.expired()) hideScreen();
-             }));
-    dispatchGuiEvent(nextState, data);
+    dispatchGuiEvent(nextState, {.onPreloadingCompleted = [this, alive] {
+                                   if (!alive.expired()) hideScreen();
+                                 }});
   } else {
     hideScreen();
   }

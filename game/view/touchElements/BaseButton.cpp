@@ -13,8 +13,6 @@
 namespace game {
 namespace {
 
-std::uint32_t colorOf(double number) { return static_cast<std::uint32_t>(Utils::toInt32(number)) & 0xFFFFFF; }
-
 // Twice the whole part of half the size: the label's box always has even sides.
 float evenSize(double size) {
   const double even = 2 * std::trunc(size / 2);
@@ -40,50 +38,41 @@ void BaseButton::onButtonPressed() {
   dispatchEventWith(engine::events::TRIGGERED, false, data);
 }
 
-void BaseButton::setLabel(const Value& param) {
+void BaseButton::setLabel(const ButtonLabel& label) {
   removeLabel();
   const double scale = GameGlobs::scale();
-  m_textId = Utils::getStringPropertyFromObject(param, "textId", "");
-  const std::string text = Utils::getStringPropertyFromObject(param, "text", "");
-  std::string fontName = Utils::getStringPropertyFromObject(param, "fontName", "");
-  if (fontName.empty()) fontName = GameConfig::fontName();
-  const int fontSize = Utils::getIntPropertyFromObject(param, "fontSize", 60);
-  const double marginTop = Utils::getNumberPropertyFromObject(param, "marginTop", 0);
-  const double shiftX = Utils::getNumberPropertyFromObject(param, "shiftX", 0);
-  const std::string hAlign = Utils::getStringPropertyFromObject(param, "hAlign", GameConst::CENTER);
-  const double labelWidth = Utils::getNumberPropertyFromObject(param, "labelWidth", -10);
-  const int leading = Utils::getIntPropertyFromObject(param, "leading", GameConfig::DEFAULT_FORMAT_LEADING);
-  const bool autoScale = Utils::getBooleanPropertyFromObject(param, "autoScale", false);
-  m_fontColor = colorOf(Utils::getNumberPropertyFromObject(param, "fontColor", 0xB64000));
-  const double active = Utils::getNumberPropertyFromObject(param, "fontColorActive", 0xFF3000);
-  m_fontColorDisabled = colorOf(Utils::getNumberPropertyFromObject(param, "fontColorDisabled", 0xB64000));
-
-  // -1: the label keeps its colour in every view, so no hook.
-  if (active == -1) {
+  m_textId = label.textId;
+  const std::string fontName = label.fontName.empty() ? GameConfig::fontName() : label.fontName;
+  const int fontSize = label.fontSize != 0 ? label.fontSize : ButtonLabel{}.fontSize;
+  const int leading = label.leading != 0 ? label.leading : ButtonLabel{}.leading;
+  m_fontColor = label.fontColor & 0xFFFFFF;
+  m_fontColorDisabled = label.fontColorDisabled & 0xFFFFFF;
+  // Without an active colour the label keeps its colour in every view, so no hook.
+  if (label.fontColorActive) {
+    m_fontColorActive = *label.fontColorActive & 0xFFFFFF;
+    buttonController().setLabelUpdate([this](BaseButtonController::ViewMode state) { onLabelUpdate(state); });
+  } else {
     m_fontColorActive = 0;
     buttonController().setLabelUpdate(nullptr);
-  } else {
-    m_fontColorActive = colorOf(active);
-    buttonController().setLabelUpdate([this](const std::string& state) { onLabelUpdate(state); });
   }
 
   const engine::DisplayObject& pic = picture();
-  const float width = evenSize(pic.width() + labelWidth / scale);
+  const float width = evenSize(pic.width() + label.labelWidth / scale);
   const float height = evenSize(pic.height());
   engine::TextFormat format;
   format.font = fontName;
   format.size = static_cast<int>(std::trunc(fontSize / scale));
   format.color = m_fontColor;
-  format.hAlign = engine::TextLayout::alignFromName(hAlign);
+  format.hAlign = label.hAlign;
   format.leading = static_cast<float>(leading);
-  m_labelTF = std::make_shared<engine::TextField>(width, height, m_textId.empty() ? text : TextProcessor::text(m_textId),
-                                                  format);
-  m_labelTF->setAutoScale(autoScale);
+  m_labelTF = std::make_shared<engine::TextField>(
+      width, height, m_textId.empty() ? label.text : TextProcessor::text(m_textId), format);
+  m_labelTF->setAutoScale(label.autoScale);
   m_labelTF->setTouchable(false);
   m_labelTF->setPivot(width / 2, height / 2);
-  m_labelTF->setPosition(static_cast<float>(shiftX / scale), static_cast<float>(marginTop / scale));
+  m_labelTF->setPosition(static_cast<float>(label.shiftX / scale), static_cast<float>(label.marginTop / scale));
 
-  onLabelUpdate(BaseButtonController::DEFAULT);
+  onLabelUpdate(BaseButtonController::ViewMode::Default);
   addChild(m_labelTF);
   if (!m_textId.empty()) {
     TextProcessor::addEventListener(GameConst::LANGUAGE_CHANGED, this, &BaseButton::updateLocalization);
@@ -91,11 +80,11 @@ void BaseButton::setLabel(const Value& param) {
   }
 }
 
-void BaseButton::onLabelUpdate(const std::string& labelState) {
+void BaseButton::onLabelUpdate(BaseButtonController::ViewMode labelState) {
   if (!m_labelTF) return;
-  if (labelState == BaseButtonController::DOWN)
+  if (labelState == BaseButtonController::ViewMode::Down)
     m_labelTF->setColor(m_fontColorActive);
-  else if (labelState == BaseButtonController::DISABLED)
+  else if (labelState == BaseButtonController::ViewMode::Disabled)
     m_labelTF->setColor(m_fontColorDisabled);
   else
     m_labelTF->setColor(m_fontColor);

@@ -10,6 +10,7 @@
 #include "engine/text/TextField.h"
 #include "game/utils/Value.h"
 #include "game/view/touchElements/BaseButtonController.h"
+#include "game/view/touchElements/ButtonLabel.h"
 
 namespace game {
 
@@ -19,16 +20,14 @@ class BaseButton : public engine::Container {
 
   ~BaseButton() override;
 
-  // Adds the label from the label parameters {textId, text, fontName, fontSize, fontColor,
-  // fontColorActive, fontColorDisabled, labelWidth, shiftX, marginTop, hAlign, leading,
-  // autoScale}. A second call replaces the label.
-  void setLabel(const Value& param);
+  // Adds the label above the picture; a second call replaces it.
+  void setLabel(const ButtonLabel& label);
   // The label shows the text of its key in the current language; the font stays.
   void updateLocalization();
   // A press made by code: start now, press and end 100 ms later; the look does not change.
   // Ignored while an earlier one is running.
   void emulatePressing();
-  void setDefaultState() { buttonController().setState(BaseButtonController::DEFAULT); }
+  void setDefaultState() { buttonController().setState(BaseButtonController::ViewMode::Default); }
   bool enabled() const { return buttonController().enabled(); }
   void setEnabled(bool value) { buttonController().setEnabled(value); }
   bool activated() const { return buttonController().activated(); }
@@ -56,7 +55,7 @@ class BaseButton : public engine::Container {
 
  private:
   void onButtonPressed();
-  void onLabelUpdate(const std::string& labelState);
+  void onLabelUpdate(BaseButtonController::ViewMode labelState);
   void onEmulatePressingTimeout();
   void removeLabel();
 

@@ -2,6 +2,7 @@
 
 #include "engine/display/Container.h"
 #include "engine/input/TouchEvent.h"
+#include "game/GameConst.h"
 #include "game/GameGlobs.h"
 #include "game/core/processors/TimeProcessor.h"
 #include "game/utils/Utils.h"
@@ -28,20 +29,20 @@ void BaseButtonController::dispose() {
   m_labelUpdateFunction = nullptr;
 }
 
-void BaseButtonController::setViewMode(const std::string& mode) {
+void BaseButtonController::setViewMode(ViewMode mode) {
   m_viewMode = mode;
   showViewMode(mode);
   if (!m_labelUpdateFunction) return;
-  // The hook always hears "default" first, then the label state of the mode when it differs.
+  // The hook always hears Default first, then the label state of the mode when it differs.
   const LabelUpdateFunction hook = m_labelUpdateFunction;  // the hook may replace itself
-  hook(DEFAULT);
-  if (mode == HOVER || mode == DOWN || mode == DOWN_FIXED)
-    hook(DOWN);
-  else if (mode == DISABLED)
-    hook(DISABLED);
+  hook(ViewMode::Default);
+  if (mode == ViewMode::Hover || mode == ViewMode::Down || mode == ViewMode::DownFixed)
+    hook(ViewMode::Down);
+  else if (mode == ViewMode::Disabled)
+    hook(ViewMode::Disabled);
 }
 
-void BaseButtonController::setViewAndState(const char* mode, const char* state) {
+void BaseButtonController::setViewAndState(ViewMode mode, State state) {
   setViewMode(mode);
   m_buttonState = state;
 }
@@ -49,32 +50,32 @@ void BaseButtonController::setViewAndState(const char* mode, const char* state) 
 void BaseButtonController::setEnabled(bool value) {
   if (value == enabled()) return;
   if (value)
-    setViewAndState(DEFAULT, IDLE);
+    setViewAndState(ViewMode::Default, State::Idle);
   else
-    setViewAndState(DISABLED, DISABLED);
+    setViewAndState(ViewMode::Disabled, State::Disabled);
 }
 
-void BaseButtonController::setState(const std::string& value) {
-  if (value == DEFAULT) setViewAndState(DEFAULT, IDLE);
+void BaseButtonController::setState(ViewMode value) {
+  if (value == ViewMode::Default) setViewAndState(ViewMode::Default, State::Idle);
 }
 
 void BaseButtonController::startPress() {
   signal(BUTTON_START_PRESSED);
-  setViewAndState(HOVER, ACTIVATED);
+  setViewAndState(ViewMode::Hover, State::Activated);
   if (m_isLongPressedAsClick)
     TimeProcessor::setFreezableTimeout(this, &BaseButtonController::onLongPressTimeout, LONG_PRESS_FIRST_MS);
 }
 
-void BaseButtonController::releasePress(const char* mode, const char* state) {
+void BaseButtonController::releasePress(ViewMode mode, State state) {
   signal(BUTTON_END_PRESSED);
   setViewAndState(mode, state);
   signal(BUTTON_PRESSED);  // its listeners read the new state (a check box's `checked`)
 }
 
 void BaseButtonController::cancelPressWhenOff(const engine::Touch& touch) {
-  if (m_buttonState != ACTIVATED || isOver(touch)) return;
+  if (m_buttonState != State::Activated || isOver(touch)) return;
   signal(BUTTON_END_PRESSED);
-  setViewAndState(DEFAULT, IDLE);
+  setViewAndState(ViewMode::Default, State::Idle);
 }
 
 bool BaseButtonController::isOver(const engine::Touch& touch) const {
@@ -86,7 +87,7 @@ bool BaseButtonController::isOver(const engine::Touch& touch) const {
 }
 
 void BaseButtonController::onTouch(engine::Event& event) {
-  if (GameGlobs::isAllTouchEventsDisabled() || m_buttonState == DISABLED) return;
+  if (GameGlobs::isAllTouchEventsDisabled() || m_buttonState == State::Disabled) return;
   const auto* notice = dynamic_cast<const engine::TouchEvent*>(&event);
   if (!notice) return;
   handleTouch(notice->touchOf(m_displayObject));
@@ -114,9 +115,46 @@ void BaseButtonController::handleTouch(const std::optional<engine::Touch>& touch
 
 void BaseButtonController::onLongPressTimeout() {
   // Chains are never dropped by a release: the first timeout that finds the press over ends its chain.
-  if (m_buttonState != ACTIVATED) return;
+  if (m_buttonState != State::Activated) return;
   signal(BUTTON_PRESSED);
   TimeProcessor::setFreezableTimeout(this, &BaseButtonController::onLongPressTimeout, LONG_PRESS_REPEAT_MS);
 }
+
+const char* textOf(BaseButtonController::ViewMode mode) {
+  using Mode = BaseButtonController::ViewMode;
+  switch (mode) {
+    case Mode::Default:
+      return GameConst::DEFAULT;
+    case Mode::Hover:
+      return "hover";
+    case Mode::Down:
+      return "down";
+    case Mode::DownFixed:
+      return "downFixed";
+    case Mode::Disabled:
+      return GameConst::DISABLED;
+  }
+  return GameConst::DEFAULT;
+}
+
+const char* textOf(BaseButtonController::State state) {
+  using State = BaseButtonController::State;
+  switch (state) {
+    case State::Idle:
+      return GameConst::IDLE;
+    case State::Activated:
+      return "activated";
+    case State::Clicked:
+      return "clicked";
+    case State::DownFixed:
+      return textOf(BaseButtonController::ViewMode::DownFixed);
+    case State::Disabled:
+      return GameConst::DISABLED;
+  }
+  return GameConst::IDLE;
+}
+
+std::ostream& operator<<(std::ostream& out, BaseButtonController::ViewMode mode) { return out << textOf(mode); }
+std::ostream& operator<<(std::ostream& out, BaseButtonController::State state) { return out << textOf(state); }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/display/DisplayObject.h"
@@ -24,33 +25,27 @@ class BaseButtonController : public engine::EventDispatcher {
   static constexpr const char* BUTTON_START_PRESSED = "buttonStartPressed";
   static constexpr const char* BUTTON_END_PRESSED = "buttonEndPressed";
   static constexpr const char* BUTTON_PRESSED = "buttonPressed";
-  // View modes.
-  static constexpr const char* DEFAULT = "default";
-  static constexpr const char* HOVER = "hover";
-  static constexpr const char* DOWN = "down";
-  static constexpr const char* DOWN_FIXED = "downFixed";
-  static constexpr const char* DISABLED = "disabled";
-  // States ("downFixed" and "disabled" are shared with the view modes).
-  static constexpr const char* IDLE = "idle";
-  static constexpr const char* ACTIVATED = "activated";
-  static constexpr const char* CLICKED = "clicked";
+  // The look a button shows: its picture and its label's colour.
+  enum class ViewMode { Default, Hover, Down, DownFixed, Disabled };
+  // Where the touch state machine stands ("downFixed" and "disabled" are also view modes).
+  enum class State { Idle, Activated, Clicked, DownFixed, Disabled };
 
   static constexpr int LONG_PRESS_FIRST_MS = 1000;
   static constexpr int LONG_PRESS_REPEAT_MS = 100;
 
-  // Receives the label state: "default", "down" or "disabled".
-  using LabelUpdateFunction = std::function<void(const std::string&)>;
+  // Receives the label state: Default, Down or Disabled.
+  using LabelUpdateFunction = std::function<void(ViewMode labelState)>;
 
   ~BaseButtonController() override;
 
-  bool enabled() const { return m_viewMode != DISABLED; }
+  bool enabled() const { return m_viewMode != ViewMode::Disabled; }
   void setEnabled(bool value);
-  // "default" resets to the idle look; any other value is ignored.
-  void setState(const std::string& value);
-  bool activated() const { return m_buttonState == ACTIVATED; }
-  const std::string& buttonState() const { return m_buttonState; }
-  const std::string& viewMode() const { return m_viewMode; }
-  void setViewMode(const std::string& mode);
+  // Default resets to the idle look; any other mode is ignored.
+  void setState(ViewMode value);
+  bool activated() const { return m_buttonState == State::Activated; }
+  State buttonState() const { return m_buttonState; }
+  ViewMode viewMode() const { return m_viewMode; }
+  void setViewMode(ViewMode mode);
   void setLabelUpdate(LabelUpdateFunction hook) { m_labelUpdateFunction = std::move(hook); }
   virtual void update(const Value& params) {}
   const Value& params() const { return m_params; }
@@ -66,27 +61,27 @@ class BaseButtonController : public engine::EventDispatcher {
   BaseButtonController(engine::DisplayObject& button, Value params);
 
   // Whether a touch-down in the current state starts a press.
-  virtual bool takesPress() const { return m_buttonState == IDLE; }
+  virtual bool takesPress() const { return m_buttonState == State::Idle; }
   // The finger lifted, in whatever state the button is.
   virtual void handleRelease() = 0;
   // A notice without our touch: the press lets go silently.
-  virtual void loseTouch() { setViewAndState(DEFAULT, IDLE); }
+  virtual void loseTouch() { setViewAndState(ViewMode::Default, State::Idle); }
   // Shows the picture of a view mode (the frame of a clip; nothing for an invisible quad).
-  virtual void showViewMode(const std::string& mode) {}
+  virtual void showViewMode(ViewMode mode) {}
 
-  void setViewAndState(const char* mode, const char* state);
+  void setViewAndState(ViewMode mode, State state);
   // The accepted touch-down: start signal, pressed look, armed long press.
   void startPress();
   // The release of an accepted press: end signal, the new look and state, then the press.
-  void releasePress(const char* mode, const char* state);
+  void releasePress(ViewMode mode, State state);
   // The finger slid off: the press is cancelled without a press signal.
   void cancelPressWhenOff(const engine::Touch& touch);
   // Inside the display object's rectangle (edges included), in its parent's space.
   bool isOver(const engine::Touch& touch) const;
 
   Value m_params;
-  std::string m_buttonState = IDLE;
-  std::string m_viewMode = DEFAULT;
+  State m_buttonState = State::Idle;
+  ViewMode m_viewMode = ViewMode::Default;
   bool m_isLongPressedAsClick = false;
   float m_buttonWidth = 0;
   float m_buttonHeight = 0;
@@ -102,5 +97,11 @@ class BaseButtonController : public engine::EventDispatcher {
   std::weak_ptr<engine::EventDispatcher> m_displayObjectLife;  // the object may go first
   bool m_isDisposed = false;
 };
+
+// "default", "hover", "down", "downFixed", "disabled"; "idle", "activated", "clicked".
+const char* textOf(BaseButtonController::ViewMode mode);
+const char* textOf(BaseButtonController::State state);
+std::ostream& operator<<(std::ostream& out, BaseButtonController::ViewMode mode);
+std::ostream& operator<<(std::ostream& out, BaseButtonController::State state);
 
 }  // namespace game

@@ -12,9 +12,9 @@ ButtonController::ButtonController(engine::FrameClip* buttonMC, Value params)
 void ButtonController::setChecked(bool value) {
   if (!m_isCheckBox) return;
   if (value)
-    setViewAndState(DOWN_FIXED, DOWN_FIXED);
+    setViewAndState(ViewMode::DownFixed, State::DownFixed);
   else
-    setViewAndState(DEFAULT, IDLE);
+    setViewAndState(ViewMode::Default, State::Idle);
 }
 
 void ButtonController::update(const Value& params) {
@@ -25,10 +25,10 @@ void ButtonController::update(const Value& params) {
 
 void ButtonController::setFrame(int frame) { m_buttonMC->setCurrentFrame(frame); }
 
-void ButtonController::showViewMode(const std::string& mode) {
-  if (mode == HOVER || mode == DOWN || mode == DOWN_FIXED)
+void ButtonController::showViewMode(ViewMode mode) {
+  if (mode == ViewMode::Hover || mode == ViewMode::Down || mode == ViewMode::DownFixed)
     m_buttonMC->setCurrentFrame(PRESSED_FRAME);
-  else if (mode == DISABLED)
+  else if (mode == ViewMode::Disabled)
     m_buttonMC->setCurrentFrame(m_disabledState);
   else
     m_buttonMC->setCurrentFrame(m_idleState);
@@ -36,21 +36,21 @@ void ButtonController::showViewMode(const std::string& mode) {
 }
 
 void ButtonController::handleRelease() {
-  if (m_buttonState == ACTIVATED) {
+  if (m_buttonState == State::Activated) {
     // A plain button passes through "clicked" back to "idle"; a check box becomes checked.
     if (m_isCheckBox)
-      releasePress(DOWN_FIXED, DOWN_FIXED);
+      releasePress(ViewMode::DownFixed, State::DownFixed);
     else
-      releasePress(DEFAULT, IDLE);
-  } else if (m_buttonState == DOWN_FIXED) {
-    setViewAndState(DEFAULT, IDLE);  // unchecked, with the press signal only
+      releasePress(ViewMode::Default, State::Idle);
+  } else if (m_buttonState == State::DownFixed) {
+    setViewAndState(ViewMode::Default, State::Idle);  // unchecked, with the press signal only
     signal(BUTTON_PRESSED);
   }
 }
 
 void ButtonController::loseTouch() {
   // A pressed button lets go silently; a checked box stays.
-  if (!checked()) setViewAndState(DEFAULT, IDLE);
+  if (!checked()) setViewAndState(ViewMode::Default, State::Idle);
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@ class ButtonController : public BaseButtonController {
   explicit ButtonController(engine::FrameClip* buttonMC, Value params = {});
 
   // A check box in the state "downFixed".
-  bool checked() const { return m_isCheckBox && m_buttonState == DOWN_FIXED; }
+  bool checked() const { return m_isCheckBox && m_buttonState == State::DownFixed; }
   // Check boxes only; no signal.
   void setChecked(bool value);
   // {isChecked} sets `checked` when given.
@@ -27,7 +27,7 @@ class ButtonController : public BaseButtonController {
  protected:
   void handleRelease() override;
   void loseTouch() override;
-  void showViewMode(const std::string& mode) override;
+  void showViewMode(ViewMode mode) override;
 
  private:
   static constexpr int PRESSED_FRAME = 1;

@@ -22,7 +22,6 @@ TexturedButton::TexturedButton(std::vector<engine::TexturePtr> textures, Value p
   m_buttonController->addEventListener(BaseButtonController::BUTTON_END_PRESSED, this, &TexturedButton::onEndPressed);
   listenToPresses();
 
-  if (params.get("text").truthy()) setLabel(params);
   m_pressedY = Utils::getNumberPropertyFromObject(params, "pressedY", 0);
 }
 

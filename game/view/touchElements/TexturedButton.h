@@ -3,7 +3,7 @@
 // label; it can be a check box. Its origin is the picture's centre. The clip is never put on
 // the frame clock: only the controller changes its frame.
 //
-// Params: {dispatchData, isCheckBox, isLongPressedAsClick, pressedY, text, ...label keys}.
+// Params: {dispatchData, isCheckBox, isLongPressedAsClick, pressedY}; a label is set apart.
 // A press dispatches "triggered" (not bubbling) with dispatchData or null as a game::Value.
 #include <vector>
 

@@ -6,7 +6,7 @@ TransparentButtonController::TransparentButtonController(engine::Quad* button, V
     : BaseButtonController(*button, std::move(params)) {}
 
 void TransparentButtonController::handleRelease() {
-  if (m_buttonState == ACTIVATED) releasePress(DEFAULT, CLICKED);
+  if (m_buttonState == State::Activated) releasePress(ViewMode::Default, State::Clicked);
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ class TransparentButtonController : public BaseButtonController {
   explicit TransparentButtonController(engine::Quad* button, Value params = {});
 
  protected:
-  bool takesPress() const override { return m_buttonState == IDLE || m_buttonState == CLICKED; }
+  bool takesPress() const override { return m_buttonState == State::Idle || m_buttonState == State::Clicked; }
   void handleRelease() override;
 };
 

@@ -27,7 +27,7 @@ struct FakeVoiceCheck {
     h.isVoiceSoundsUpdateNeeded = [this](bool value) { asked.push_back(value ? "flag" : "unflag"); };
   }
 
-  std::string state = "enabled";
+  VoicePromptState state = VoicePromptState::Enabled;
   bool hasFolder = false;
   std::function<void(bool)> probe;  // the pending probe's answer
   std::vector<std::string> asked;

@@ -42,9 +42,10 @@ class VoiceSwitchOnCheck : public ::testing::Test, public support::FakeVoiceChec
   bool wanted = true;
 };
 
+using enum VoicePromptState;
 struct Row {
   const char* label;
-  const char* state;
+  VoicePromptState state;
   bool hasFolder;
   std::optional<bool> probeAnswer;  // nothing: the probe never answers
   Caller caller;
@@ -53,21 +54,21 @@ struct Row {
 };
 
 const Row ROWS[] = {
-    {"enabled with its folder, settings", "enabled", true, {}, Caller::Settings, {"load de"}, true},
-    {"enabled with its folder, languages", "enabled", true, {}, Caller::LanguageList, {"load de"}, true},
-    {"no folder, online, settings", "enabled", false, true, Caller::Settings, {"probe", "load de"}, true},
-    {"no folder, online, languages", "enabled", false, true, Caller::LanguageList, {"probe", "load de"}, true},
-    {"no folder, offline, settings", "enabled", false, false, Caller::Settings,
+    {"enabled with its folder, settings", Enabled, true, {}, Caller::Settings, {"load de"}, true},
+    {"enabled with its folder, languages", Enabled, true, {}, Caller::LanguageList, {"load de"}, true},
+    {"no folder, online, settings", Enabled, false, true, Caller::Settings, {"probe", "load de"}, true},
+    {"no folder, online, languages", Enabled, false, true, Caller::LanguageList, {"probe", "load de"}, true},
+    {"no folder, offline, settings", Enabled, false, false, Caller::Settings,
      {"probe", "flag", "untick", "notice connectionControlScreen"}, false},
-    {"no folder, offline, languages", "enabled", false, false, Caller::LanguageList,
+    {"no folder, offline, languages", Enabled, false, false, Caller::LanguageList,
      {"probe", "flag", "notice connectionControlScreen"}, true},
-    {"no folder, no answer, settings", "enabled", false, {}, Caller::Settings, {"probe"}, true},
-    {"no folder, no answer, languages", "enabled", false, {}, Caller::LanguageList, {"probe"}, true},
-    {"disabled, settings", "disabled", true, {}, Caller::Settings, {"untick", "notice localizationControlScreen"}, false},
-    {"disabled, languages", "disabled", true, {}, Caller::LanguageList, {"notice localizationControlScreen"}, true},
-    {"undefined, settings", "undefined", false, {}, Caller::Settings, {"untick", "notice connectionControlScreen"},
+    {"no folder, no answer, settings", Enabled, false, {}, Caller::Settings, {"probe"}, true},
+    {"no folder, no answer, languages", Enabled, false, {}, Caller::LanguageList, {"probe"}, true},
+    {"disabled, settings", Disabled, true, {}, Caller::Settings, {"untick", "notice localizationControlScreen"}, false},
+    {"disabled, languages", Disabled, true, {}, Caller::LanguageList, {"notice localizationControlScreen"}, true},
+    {"undefined, settings", Undefined, false, {}, Caller::Settings, {"untick", "notice connectionControlScreen"},
      false},
-    {"undefined, languages", "undefined", false, {}, Caller::LanguageList, {"notice connectionControlScreen"}, true},
+    {"undefined, languages", Undefined, false, {}, Caller::LanguageList, {"notice connectionControlScreen"}, true},
 };
 
 }  // namespace

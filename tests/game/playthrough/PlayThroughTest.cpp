@@ -46,7 +46,7 @@ std::string spotTypeOf(const std::string& action) {
 struct PlayThrough : ::testing::Test {
   support::GameLaunch game;
 
-  bool isShown(const std::string& key) { return game.screenModel(key)->state() == "show"; }
+  bool isShown(const std::string& key) { return game.screenModel(key)->state() == ScreenState::Show; }
 
   ChoiceAnimalsScreen* choice() { return game.view<ChoiceAnimalsScreen>("choiceAnimalsScreen"); }
   bool choiceIsReady() {
@@ -127,7 +127,7 @@ TEST_F(PlayThrough, EveryAnimalFromPlayToItsWalkThenTheMapLeavesForTheFinalScree
     ASSERT_TRUE(game.runUntilWithoutTime([&] { return !choice()->elements()->animalsAnimation->isBundleLoading(); },
                                          game.loadFrameCap()));
     ASSERT_TRUE(game.runUntil([&] { return choiceIsReady(); }, game.loadFrameCap()));
-    EXPECT_EQ(game.screenModel(row->names.modelKey)->state(), "hide");
+    EXPECT_EQ(game.screenModel(row->names.modelKey)->state(), ScreenState::Hide);
     const std::vector<std::string>& completed = choice()->elements()->locationsStates.completedLocations;
     EXPECT_EQ(completed.size(), played + 1);
     EXPECT_EQ(std::count(completed.begin(), completed.end(), name), 1);
@@ -174,7 +174,7 @@ TEST_F(PlayThrough, EveryAnimalFromPlayToItsWalkThenTheMapLeavesForTheFinalScree
   EXPECT_GE(requestedAt, lastBuiltAt + ChoiceAnimalsScreen::FINAL_TIMEOUT);
   EXPECT_LE(requestedAt, lastBuiltAt + ChoiceAnimalsScreen::FINAL_TIMEOUT + 3 * support::GameLaunch::FRAME_MS);
   // The map is gone at once; the overlay covers and asks for the final screen in the same frame.
-  EXPECT_EQ(game.screenModel("choiceAnimalsScreen")->state(), "hide");
+  EXPECT_EQ(game.screenModel("choiceAnimalsScreen")->state(), ScreenState::Hide);
   EXPECT_FALSE(choice()->isBuilt());
   EXPECT_FALSE(choice()->visible());
   EXPECT_TRUE(isShown("finalGameScreen"));

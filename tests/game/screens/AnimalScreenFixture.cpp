@@ -66,7 +66,7 @@ AnimalGameScreen* AnimalScreenFixture::open(const std::string& animal) {
   if (!row) return nullptr;
   endSounds();  // whatever an earlier visit left sounding has ended
   // As the choice of animals leaves for a game: it hides, then asks the overlay for the game.
-  const bool fromChoice = game.screenModel(GameConst::CHOICE_ANIMALS_SCREEN)->state() == GameConst::SHOW;
+  const bool fromChoice = game.screenModel(GameConst::CHOICE_ANIMALS_SCREEN)->state() == ScreenState::Show;
   leaveThroughOverlay(game, fromChoice ? GameConst::CHOICE_ANIMALS_SCREEN : "mainMenuScreen", row->names.guiEvent);
 
   m_screen = game.view<AnimalGameScreen>(row->names.modelKey);

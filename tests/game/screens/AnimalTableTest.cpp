@@ -8,7 +8,7 @@
 #include "game/model/Model.h"
 #include "game/model/games/GameScreenModel.h"
 #include "game/view/core/AnimalSceneFactory.h"
-#include "game/view/core/templates/GameViewTemplate.h"
+#include "game/view/core/ScreenKinds.h"
 #include "tests/game/content/ContentFiles.h"
 
 using namespace game;
@@ -30,26 +30,26 @@ TEST(AnimalTable, NamesAreFormedFromTheAnimalsName) {
 TEST(AnimalTable, EveryRegistryHoldsEachAnimalOnce) {
   const auto& rows = AnimalTable::rows();
   ASSERT_EQ(rows.size(), 14u);
-  Model model;
-  const auto& order = GameViewTemplate::stackingOrder();
+  Model model(ScreenKinds::routes());
+  const auto& kinds = ScreenKinds::rows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const AnimalRow& row = rows[i];
-    const Model::Route* route = Model::routeOf(row.names.guiEvent);
+    const ScreenRoute* route = model.routeOf(row.names.guiEvent);
     ASSERT_NE(route, nullptr) << row.names.name;
     EXPECT_EQ(route->modelKey, row.names.modelKey);
     EXPECT_FALSE(route->playsClick);
     EXPECT_NE(dynamic_cast<GameScreenModel*>(model.getModel(row.names.modelKey)), nullptr) << row.names.name;
     // The game screens lie above the menus and below the overlay, in the rows' order.
-    EXPECT_EQ(order[9 + i], row.names.modelKey);
+    EXPECT_EQ(kinds[9 + i].route.modelKey, row.names.modelKey);
   }
-  EXPECT_EQ(order.back(), "preloadingScreen");
+  EXPECT_EQ(kinds.back().route.modelKey, "preloadingScreen");
   // A scene class of its own is tied to an animal by name: each such name must be a row, once.
   std::set<std::string> ownScenes;
   for (const std::string& animal : AnimalSceneFactory::animalsWithOwnScene()) {
     EXPECT_NE(AnimalTable::byName(animal), nullptr) << animal;
     EXPECT_TRUE(ownScenes.insert(animal).second) << animal;
   }
-  EXPECT_EQ(Model::routes().size(), 24u);
+  EXPECT_EQ(model.routes().size(), 24u);
   EXPECT_EQ(dynamic_cast<GameScreenModel*>(model.getModel("mainMenuScreen")), nullptr);
 
   const std::vector<std::string> progress = {"cat",   "frog", "ladybug", "dog",    "spider", "butterfly", "pecker",

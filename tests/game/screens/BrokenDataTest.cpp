@@ -55,7 +55,7 @@ TEST_F(BrokenData, TheScreenShowsItsBackdropAndLeadsOutByTheBackButton) {
     EXPECT_EQ(playedSince(shown), std::vector<std::string>{"click"});
     const auto open = LocationsDataController::locationStates().uncompletedLocations;
     EXPECT_NE(std::find(open.begin(), open.end(), "cat"), open.end());
-    EXPECT_EQ(game.screenModel("choiceAnimalsScreen")->state(), "show");
+    EXPECT_EQ(game.screenModel("choiceAnimalsScreen")->state(), ScreenState::Show);
     ASSERT_TRUE(game.runUntilOverlayGone());
   }
 }
@@ -87,7 +87,7 @@ TEST_F(BrokenData, AMissingScenarioIsTracedAtLoadAndTheChildCanLeave) {
     EXPECT_TRUE(traces.contains(dataName + ": no scenario \"" + scenario + "\""));
     EXPECT_EQ(screen()->shown()->animalAnimation, nullptr);
     ASSERT_TRUE(leave());
-    EXPECT_EQ(game.screenModel("choiceAnimalsScreen")->state(), "show");
+    EXPECT_EQ(game.screenModel("choiceAnimalsScreen")->state(), ScreenState::Show);
   }
 }
 

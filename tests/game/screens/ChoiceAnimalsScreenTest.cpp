@@ -98,7 +98,7 @@ TEST_F(ChoiceScreen, NothingCompletedIsReadyAtOnceWithoutABundleAndHintsCycleOve
     EXPECT_FLOAT_EQ(scene().helpParticles()->helpParticles()->alpha(), 0.0f);
     previous = spot;
   }
-  EXPECT_EQ(game.screenModel("finalGameScreen")->state(), "idle");  // no final switch
+  EXPECT_EQ(game.screenModel("finalGameScreen")->state(), ScreenState::Idle);  // no final switch
   EXPECT_TRUE(choice()->isBuilt());
 }
 
@@ -132,7 +132,7 @@ TEST_F(ChoiceScreen, AllCompletedShowsNoHintAndLeavesForTheFinalScreenAfter5000m
   ASSERT_TRUE(game.runUntil(
       [&] {
         if (choice()->isBuilt()) { EXPECT_EQ(scene().helpParticles()->spot(), nullptr); }
-        return game.screenModel("finalGameScreen")->state() == "show";
+        return game.screenModel("finalGameScreen")->state() == ScreenState::Show;
       },
       400));
   EXPECT_NEAR(static_cast<double>(sinceBuilt()), ChoiceAnimalsScreen::FINAL_TIMEOUT, support::GameLaunch::FRAME_MS);
@@ -149,7 +149,7 @@ TEST_F(ChoiceScreen, TimeInTheBackgroundDoesNotCountTowardsTheFinalSwitch) {
   game.entry().onActivate();
   EXPECT_TRUE(choice()->isBuilt());
   const std::uint64_t resumed = now();
-  ASSERT_TRUE(game.runUntil([&] { return game.screenModel("finalGameScreen")->state() == "show"; }, 400));
+  ASSERT_TRUE(game.runUntil([&] { return game.screenModel("finalGameScreen")->state() == ScreenState::Show; }, 400));
   EXPECT_NEAR(static_cast<double>(now() - resumed), 3000, 2 * support::GameLaunch::FRAME_MS);
 }
 
@@ -163,8 +163,8 @@ TEST_F(ChoiceScreen, TheBackButtonWithinThe5000msLeadsToTheMainMenuAndCancelsThe
   EXPECT_EQ(support::overlayNextState(game), "mainMenu");
   ASSERT_TRUE(game.runUntilOverlayGone());
   game.runMs(ChoiceAnimalsScreen::FINAL_TIMEOUT);
-  EXPECT_EQ(game.screenModel("finalGameScreen")->state(), "idle");
-  EXPECT_EQ(game.screenModel("mainMenuScreen")->state(), "show");
+  EXPECT_EQ(game.screenModel("finalGameScreen")->state(), ScreenState::Idle);
+  EXPECT_EQ(game.screenModel("mainMenuScreen")->state(), ScreenState::Show);
   EXPECT_EQ(game.clicks.size(), 1u);
 }
 
@@ -206,9 +206,9 @@ TEST_F(ChoiceScreen, ATapOpensAnUncompletedAnimalsGameAndDoesNothingOnACompleted
       EXPECT_EQ(game.clicks, std::vector<std::string>{"click"});
       EXPECT_FALSE(choice()->isBuilt());
       EXPECT_EQ(support::overlayNextState(game), c.opens);
-      const Model::Route* route = Model::routeOf(c.opens);
+      const ScreenRoute* route = game.model().routeOf(c.opens);
       ASSERT_NE(route, nullptr);
-      EXPECT_EQ(game.screenModel(route->modelKey)->state(), "show");
+      EXPECT_EQ(game.screenModel(route->modelKey)->state(), ScreenState::Show);
       ASSERT_TRUE(game.runUntilOverlayGone());
       from = route->modelKey;
     }

@@ -181,7 +181,7 @@ TEST_F(Credits, EveryTapLeadsBackToTheMainMenuWithOneClickWhileTheMenuMusicPlays
     EXPECT_EQ(credits()->elements(), nullptr);
     EXPECT_EQ(credits()->numChildren(), 0);
     EXPECT_FALSE(credits()->visible());
-    EXPECT_EQ(game.screenModel("specialThanksScreen")->state(), GameConst::HIDE);
+    EXPECT_EQ(game.screenModel("specialThanksScreen")->state(), ScreenState::Hide);
     EXPECT_EQ(support::overlayNextState(game), GameConst::MAIN_MENU);
     backToTheMenu();
     EXPECT_EQ(game.clicks.size(), 1u);  // the way back sounds no second click

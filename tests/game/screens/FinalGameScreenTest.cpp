@@ -44,7 +44,7 @@ struct FinalScreen : ::testing::Test {
   std::uint64_t builtAt = 0;
 
   FinalGameScreen* screen() { return game.view<FinalGameScreen>("finalGameScreen"); }
-  bool isShown(const std::string& key) { return game.screenModel(key)->state() == "show"; }
+  bool isShown(const std::string& key) { return game.screenModel(key)->state() == ScreenState::Show; }
   RateDialog* dialog() { return game.root()->rateDialogLayer()->dialog(); }
   float hintAlpha() { return screen()->elements()->helpParticles->helpParticles()->alpha(); }
   nlohmann::json ratingRecord() { return (*FileProcessor::loadFromFile(GameConfig::ratingDataPath()))["rating"]; }
@@ -71,7 +71,7 @@ struct FinalScreen : ::testing::Test {
   void expectPlayAgainLeadsToTheIntro() {
     const std::size_t clicksBefore = game.clicks.size();
     game.tapDesign(FinalGameScreen::PLAY_AGAIN_X, FinalGameScreen::PLAY_AGAIN_Y);
-    EXPECT_EQ(game.screenModel("finalGameScreen")->state(), "hide");
+    EXPECT_EQ(game.screenModel("finalGameScreen")->state(), ScreenState::Hide);
     EXPECT_FALSE(screen()->isBuilt());
     // The screen's click and the screen flow's as it routes the movie.
     EXPECT_EQ(std::vector<std::string>(game.clicks.begin() + static_cast<std::ptrdiff_t>(clicksBefore), game.clicks.end()),

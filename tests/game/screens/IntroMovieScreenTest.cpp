@@ -63,7 +63,7 @@ TEST_F(IntroMovie, SkipStopsTheSoundClicksOnceAndTheOverlayCoversTheWayToTheChoi
   EXPECT_FLOAT_EQ(overlay()->alpha(), 1.0f);
   EXPECT_TRUE(GameGlobs::isAllTouchEventsDisabled());
   EXPECT_EQ(support::overlayNextState(game), "choiceAnimalsScreen");
-  EXPECT_EQ(game.screenModel("choiceAnimalsScreen")->state(), "show");
+  EXPECT_EQ(game.screenModel("choiceAnimalsScreen")->state(), ScreenState::Show);
 
   ASSERT_TRUE(game.runUntilOverlayGone());
   ASSERT_TRUE(choice()->isBuilt());
@@ -85,7 +85,7 @@ TEST_F(IntroMovie, ANaturalEndShowsTheChoiceAtOnceAndFadesTheIntroOutWithoutACli
   startMovie();
   game.clicks.clear();
   const engine::Point skip = support::centreOf(*intro()->elements()->skipButton);
-  ASSERT_TRUE(game.runUntil([&] { return game.screenModel("choiceAnimalsScreen")->state() == "show"; }, 1200));
+  ASSERT_TRUE(game.runUntil([&] { return game.isShown("choiceAnimalsScreen"); }, 1200));
   const std::uint64_t end = now();
 
   // The movie stops on its last frame; the skip button is gone as the closing fade starts.
@@ -95,13 +95,13 @@ TEST_F(IntroMovie, ANaturalEndShowsTheChoiceAtOnceAndFadesTheIntroOutWithoutACli
   EXPECT_FALSE(scene->movieAnimation()->animation()->isPlaying());
   EXPECT_EQ(intro()->elements()->skipButton, nullptr);
   EXPECT_TRUE(intro()->visible());
-  EXPECT_TRUE(game.screenModel("choiceAnimalsScreen")->data().get("isShowImmediately").asBool());
-  EXPECT_NE(game.screenModel("preloadingScreen")->state(), "show");  // no overlay
+  EXPECT_TRUE(game.screenModel("choiceAnimalsScreen")->data().isShowImmediately);
+  EXPECT_NE(game.screenModel("preloadingScreen")->state(), ScreenState::Show);  // no overlay
 
   // A tap where the skip button was leads nowhere.
   game.tap(skip);
   EXPECT_TRUE(game.clicks.empty());
-  EXPECT_NE(game.screenModel("preloadingScreen")->state(), "show");
+  EXPECT_NE(game.screenModel("preloadingScreen")->state(), ScreenState::Show);
 
   // The choice appears at full opacity the frame it is built, above the fading intro. Its
   // load on the worker threads moves no game time: frames that draw nothing new cost so little
@@ -111,7 +111,7 @@ TEST_F(IntroMovie, ANaturalEndShowsTheChoiceAtOnceAndFadesTheIntroOutWithoutACli
   EXPECT_FLOAT_EQ(choice()->alpha(), 1.0f);
   EXPECT_LT(choice()->elements()->smoke->alpha(), 0.05f);  // the smoke fades in by itself
 
-  ASSERT_TRUE(game.runUntil([&] { return game.screenModel("introMovieScreen")->state() == "hide"; }, 100));
+  ASSERT_TRUE(game.runUntil([&] { return game.screenModel("introMovieScreen")->state() == ScreenState::Hide; }, 100));
   EXPECT_NEAR(static_cast<double>(now() - end), 500, support::GameLaunch::FRAME_MS);
   game.runMs(800);
   EXPECT_FLOAT_EQ(choice()->elements()->smoke->alpha(), 1.0f);
@@ -119,7 +119,7 @@ TEST_F(IntroMovie, ANaturalEndShowsTheChoiceAtOnceAndFadesTheIntroOutWithoutACli
   EXPECT_EQ(intro()->elements(), nullptr);
   EXPECT_FALSE(SoundProcessor::isSoundPlaying(IntroMovieScreen::INTRO_SOUND));
   EXPECT_TRUE(game.clicks.empty());
-  EXPECT_NE(game.screenModel("preloadingScreen")->state(), "show");
+  EXPECT_NE(game.screenModel("preloadingScreen")->state(), ScreenState::Show);
 }
 
 TEST_F(IntroMovie, TheMovieAndTheSkipButtonKeepTheirPlacesWhateverTheCrop) {

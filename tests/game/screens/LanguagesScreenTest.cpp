@@ -243,9 +243,7 @@ TEST_F(LanguageScreen, AChangeOfLanguageSwitchesTextsSavesTheFileDropsTheVoiceSe
   loadVoiceSound("goodMorning");
   // A labelled button stands for every visible label: labels follow the language at once.
   auto labelled = std::make_shared<TexturedButton>(std::vector<engine::TexturePtr>(3, engine::Texture::empty()));
-  Value label = Value::object();
-  label.set("textId", "play");
-  labelled->setLabel(label);
+  labelled->setLabel({.textId = "play"});
   screen()->addChild(labelled);
   ASSERT_EQ(labelled->label()->text(), TextProcessor::text("play"));
   const std::string english = labelled->label()->text();
@@ -278,32 +276,33 @@ TEST_F(LanguageScreen, AChangeOfLanguageSwitchesTextsSavesTheFileDropsTheVoiceSe
 }
 
 TEST_F(LanguageScreen, TheVoiceCheckOfTheNewLanguageCallsUpTheNoticesOverTheScreen) {
+  using enum VoicePromptState;
   struct Row {
     const char* label;
     std::size_t flag;  // each row changes to another language
-    const char* state;
+    VoicePromptState state;
     bool hasFolder;
     std::optional<bool> probeAnswer;
     std::vector<std::string> asked;  // after the state query
     const char* notice;              // "" : none
     bool promptsOn;
   } rows[] = {
-      {"enabled, folder", DE, "enabled", true, {}, {"load"}, "", true},
-      {"enabled, online", FR, "enabled", false, true, {"probe", "load"}, "", true},
-      {"enabled, offline", RU, "enabled", false, false, {"probe", "flag"}, "connectionControlScreen", false},
-      {"enabled, no answer", AR, "enabled", false, {}, {"probe"}, "", false},
-      {"disabled", ZH_TW, "disabled", true, {}, {}, "localizationControlScreen", false},
-      {"undefined", EN, "undefined", false, {}, {}, "connectionControlScreen", false},
+      {"enabled, folder", DE, Enabled, true, {}, {"load"}, "", true},
+      {"enabled, online", FR, Enabled, false, true, {"probe", "load"}, "", true},
+      {"enabled, offline", RU, Enabled, false, false, {"probe", "flag"}, "connectionControlScreen", false},
+      {"enabled, no answer", AR, Enabled, false, {}, {"probe"}, "", false},
+      {"disabled", ZH_TW, Disabled, true, {}, {}, "localizationControlScreen", false},
+      {"undefined", EN, Undefined, false, {}, {}, "connectionControlScreen", false},
   };
   open();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
     // The notice of the row before closes on a tap, as a child closes it.
     for (const char* notice : {GameConst::CONNECTION_CONTROL_SCREEN, GameConst::LOCALIZATION_CONTROL_SCREEN}) {
-      if (game.screenModel(notice)->state() != GameConst::SHOW) continue;
+      if (game.screenModel(notice)->state() != ScreenState::Show) continue;
       game.tapDesign(100, 100);
       game.runMs(120);
-      ASSERT_NE(game.screenModel(notice)->state(), GameConst::SHOW);
+      ASSERT_NE(game.screenModel(notice)->state(), ScreenState::Show);
     }
     state = row.state;
     hasFolder = row.hasFolder;
@@ -324,7 +323,7 @@ TEST_F(LanguageScreen, TheVoiceCheckOfTheNewLanguageCallsUpTheNoticesOverTheScre
     EXPECT_EQ(asked, expected);
     EXPECT_EQ(GameGlobs::isVoiceHelpsEnabled(), row.promptsOn);
     for (const char* notice : {GameConst::CONNECTION_CONTROL_SCREEN, GameConst::LOCALIZATION_CONTROL_SCREEN})
-      EXPECT_EQ(game.screenModel(notice)->state() == GameConst::SHOW, std::string(row.notice) == notice) << notice;
+      EXPECT_EQ(game.screenModel(notice)->state() == ScreenState::Show, std::string(row.notice) == notice) << notice;
     EXPECT_TRUE(screen()->isBuilt());  // the notice covers the screen, which stays
   }
 }
@@ -343,7 +342,7 @@ TEST_F(LanguageScreen, AProbeAnswerAfterAnotherChangeOfLanguageDoesNothing) {
   first(false);
   first(true);
   EXPECT_TRUE(asked.empty());
-  EXPECT_NE(game.screenModel(GameConst::CONNECTION_CONTROL_SCREEN)->state(), GameConst::SHOW);
+  EXPECT_NE(game.screenModel(GameConst::CONNECTION_CONTROL_SCREEN)->state(), ScreenState::Show);
   EXPECT_EQ(TextProcessor::currentLang(), "fr");
 }
 
@@ -385,7 +384,7 @@ TEST_F(LanguageScreen, AProbeAnswerAfterTheScreenLeftStillDownloadsOrFlagsTheRet
 
     EXPECT_EQ(asked, c.asked);
     EXPECT_EQ(GameGlobs::isVoiceHelpsEnabled(), c.promptsOn);
-    EXPECT_NE(game.screenModel(GameConst::CONNECTION_CONTROL_SCREEN)->state(), GameConst::SHOW);
+    EXPECT_NE(game.screenModel(GameConst::CONNECTION_CONTROL_SCREEN)->state(), ScreenState::Show);
     ASSERT_TRUE(game.runUntilOverlayGone());
     EXPECT_TRUE(game.view<ScreenBase>("mainMenuScreen")->isBuilt());
     EXPECT_EQ(TextProcessor::currentLang(), VListLanguage::LANGS[c.flag]);

@@ -67,9 +67,9 @@ TEST_F(Leaving, EachWayOutRecordsTheProgressAndLeadsToTheChoiceThroughTheOverlay
     EXPECT_EQ(isCompleted("bee"), c.completed);
     const auto played = playedSince(left);
     EXPECT_EQ(std::count(played.begin(), played.end(), "click"), c.clicks);
-    EXPECT_EQ(game.screenModel("beeGameScreen")->state(), "hide");
-    EXPECT_EQ(game.screenModel("preloadingScreen")->state(), "show");
-    EXPECT_EQ(game.screenModel("choiceAnimalsScreen")->state(), "show");
+    EXPECT_EQ(game.screenModel("beeGameScreen")->state(), ScreenState::Hide);
+    EXPECT_EQ(game.screenModel("preloadingScreen")->state(), ScreenState::Show);
+    EXPECT_EQ(game.screenModel("choiceAnimalsScreen")->state(), ScreenState::Show);
     EXPECT_EQ(TimeProcessor::size(), pendingBefore) << "a timer of the screen or its location outlived it";
     // Every sound of both maps is faded at the hide.
     const auto faded = fadedSince(gone - support::GameLaunch::FRAME_MS);
@@ -91,7 +91,7 @@ TEST_F(Leaving, AHideWithNothingShownDoesNothing) {
     EXPECT_EQ(view->shown(), nullptr);
     EXPECT_FALSE(view->visible());
     ScreenModel* model = game.screenModel(row.names.modelKey);
-    model->data().set("action", "hide");
+    model->data().action = ScreenAction::Hide;
     model->update();
     EXPECT_EQ(view->numChildren(), 0);
   }

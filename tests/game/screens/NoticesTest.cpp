@@ -27,17 +27,17 @@ const char* const NOTICES[] = {GameConst::CONNECTION_CONTROL_SCREEN, GameConst::
 
 // What a screen beneath a notice must still be once the notice has gone: the same elements,
 // shown the same way.
-struct ScreenState {
+struct ScreenSnapshot {
   std::vector<engine::DisplayObject*> children;
   bool visible = false;
   float alpha = 0;
   bool built = false;
-  std::string modelState;
+  ScreenState modelState = ScreenState::Idle;
 
-  bool operator==(const ScreenState&) const = default;
+  bool operator==(const ScreenSnapshot&) const = default;
 };
 
-void PrintTo(const ScreenState& s, std::ostream* os) {
+void PrintTo(const ScreenSnapshot& s, std::ostream* os) {
   *os << s.children.size() << " children, visible " << s.visible << ", alpha " << s.alpha << ", built " << s.built
       << ", model " << s.modelState;
 }
@@ -48,8 +48,8 @@ struct Notices : ::testing::Test {
   NoticeScreen* notice(const std::string& key) { return game.view<NoticeScreen>(key); }
   engine::Container* view(const std::string& key) { return game.view<engine::Container>(key); }
 
-  ScreenState stateOf(const std::string& key) {
-    ScreenState s;
+  ScreenSnapshot stateOf(const std::string& key) {
+    ScreenSnapshot s;
     auto* screen = game.view<ScreenBase>(key);
     for (int i = 0; i < screen->numChildren(); ++i) s.children.push_back(screen->childAt(i));
     s.visible = screen->visible();
@@ -60,14 +60,14 @@ struct Notices : ::testing::Test {
   }
   // The caller sends the notice's type with no data and stays shown, as the voice checks do.
   void callUp(const std::string& noticeKey, const std::string& callerKey) {
-    support::sendGuiEvent(game, callerKey, noticeKey, Value());
+    support::sendGuiEvent(game, callerKey, noticeKey);
   }
   void expectClosed(const std::string& key) {
     EXPECT_EQ(notice(key)->elements(), nullptr);
     EXPECT_FALSE(notice(key)->isBuilt());
     EXPECT_EQ(notice(key)->numChildren(), 0);
     EXPECT_FALSE(notice(key)->visible());
-    EXPECT_EQ(game.screenModel(key)->state(), GameConst::HIDE);
+    EXPECT_EQ(game.screenModel(key)->state(), ScreenState::Hide);
   }
 };
 
@@ -101,7 +101,7 @@ TEST_F(Notices, EachNoticeCoversItsCallerAtOnceTakesEveryTapAndLeavesTheCallerAs
     caller.reach(game);
     game.runMs(1000);  // the caller's own fade-in is over
     ASSERT_TRUE(game.view<ScreenBase>(caller.key)->isBuilt());
-    const ScreenState before = stateOf(caller.key);
+    const ScreenSnapshot before = stateOf(caller.key);
     const engine::Point leading = caller.leadingTap(game);
     // The close button's picture, the caller's own button, a far corner.
     const engine::Point taps[] = {design(1390, 224), leading, {3, static_cast<float>(GameGlobs::containerHeight() - 3)}};
@@ -124,7 +124,7 @@ TEST_F(Notices, EachNoticeCoversItsCallerAtOnceTakesEveryTapAndLeavesTheCallerAs
         expectClosed(key);
         EXPECT_EQ(game.clicks, std::vector<std::string>{"click"});
         EXPECT_EQ(stateOf(caller.key), before);  // the tap never reached it
-        EXPECT_NE(game.screenModel(GameConst::PRELOADING_SCREEN)->state(), GameConst::SHOW);  // nothing was sent
+        EXPECT_NE(game.screenModel(GameConst::PRELOADING_SCREEN)->state(), ScreenState::Show);  // nothing was sent
         EXPECT_FALSE(GameGlobs::isVoiceHelpsEnabled());  // they stay off until switched on again
       }
     }
@@ -133,7 +133,7 @@ TEST_F(Notices, EachNoticeCoversItsCallerAtOnceTakesEveryTapAndLeavesTheCallerAs
       EXPECT_NE(GameGlobs::assets()->getTexture("mainMenuBG"), nullptr);
     }
     game.tap(leading);
-    EXPECT_EQ(game.screenModel(caller.key)->state(), GameConst::HIDE);
+    EXPECT_EQ(game.screenModel(caller.key)->state(), ScreenState::Hide);
     EXPECT_EQ(support::overlayNextState(game), caller.nextState);
     game.shutDown();
   }
@@ -144,7 +144,7 @@ TEST_F(Notices, AShowWhileTheNoticeIsShownChangesNothing) {
   for (const char* key : NOTICES) {
     SCOPED_TRACE(key);
     callUp(key, "mainMenuScreen");
-    const ScreenState first = stateOf(key);
+    const ScreenSnapshot first = stateOf(key);
     const bool hasTitle = key == std::string(GameConst::CONNECTION_CONTROL_SCREEN);
     ASSERT_EQ(first.children.size(), hasTitle ? 6u : 5u);
     const NoticeScreen::Elements* elements = notice(key)->elements();
@@ -155,8 +155,7 @@ TEST_F(Notices, AShowWhileTheNoticeIsShownChangesNothing) {
     EXPECT_EQ(stateOf(key), first);  // no second set of elements over the first
     // A repeat show that brings a hand-back still gets its call, so nothing waits on it.
     int handedBack = 0;
-    Value data = Value::object();
-    data.set("onPreloadingCompleted", Value::Function([&] { ++handedBack; }));
+    const ScreenData data{.onPreloadingCompleted = [&] { ++handedBack; }};
     support::sendGuiEvent(game, "mainMenuScreen", key, data);
     EXPECT_EQ(handedBack, 1);
     EXPECT_EQ(stateOf(key), first);
@@ -166,7 +165,7 @@ TEST_F(Notices, AShowWhileTheNoticeIsShownChangesNothing) {
     game.tapDesign(610, 560);
     expectClosed(key);
     EXPECT_EQ(game.clicks, std::vector<std::string>{"click"});
-    EXPECT_EQ(game.screenModel("mainMenuScreen")->state(), GameConst::SHOW);
+    EXPECT_EQ(game.screenModel("mainMenuScreen")->state(), ScreenState::Show);
   }
   game.tapDesign(610, 560);
   EXPECT_EQ(support::overlayNextState(game), GameConst::BTN_PLAY);
@@ -260,7 +259,7 @@ TEST_F(Notices, AtStartUpTheConnectionNoticeComesBeforeTheMenuIsBuiltAndStaysAbo
   EXPECT_NE(notice(GameConst::CONNECTION_CONTROL_SCREEN)->elements(), nullptr);
   EXPECT_GT(game.root()->childIndex(notice(GameConst::CONNECTION_CONTROL_SCREEN)), game.root()->childIndex(menu));
 
-  const ScreenState before = stateOf("mainMenuScreen");
+  const ScreenSnapshot before = stateOf("mainMenuScreen");
   game.tapDesign(610, 560);  // on the play button: the notice takes it
   expectClosed(GameConst::CONNECTION_CONTROL_SCREEN);
   EXPECT_EQ(stateOf("mainMenuScreen"), before);

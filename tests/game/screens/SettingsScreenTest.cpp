@@ -37,7 +37,7 @@ std::string fileBytes(const std::filesystem::path& path) {
 struct Settings : ::testing::Test {
   support::GameLaunch game;
   // The fake voice side.
-  std::string voiceState = "enabled";
+  VoicePromptState voiceState = VoicePromptState::Enabled;
   bool hasFolder = false;
   std::function<void(bool)> probe;
   std::vector<std::string> voiceCalls;
@@ -57,14 +57,14 @@ struct Settings : ::testing::Test {
     };
     h.isVoiceSoundsUpdateNeeded = [this](bool value) { voiceCalls.push_back(value ? "retry" : "no retry"); };
     SoundProcessor::setObserver({[this](const std::string& name) { played.push_back(name); }, {}});
-    for (const char* notice : {CONNECTION_NOTICE, VOICE_NOTICE}) game.screenModel(notice)->setState("idle");
+    for (const char* notice : {CONNECTION_NOTICE, VOICE_NOTICE}) game.screenModel(notice)->setState(ScreenState::Idle);
   }
   void TearDown() override { SoundProcessor::setObserver({}); }
 
   SettingsScreen* settings() { return game.view<SettingsScreen>("settingsScreen"); }
   const SettingsScreen::Elements& shown() { return *settings()->elements(); }
   void tap(const engine::DisplayObject& object) { game.tap(support::centreOf(object)); }
-  bool noticeShown(const char* notice) { return game.screenModel(notice)->state() == "show"; }
+  bool noticeShown(const char* notice) { return game.screenModel(notice)->state() == ScreenState::Show; }
 
   // From the main menu, as the child gets there: a tap on its settings button.
   void openFromMenu() {
@@ -188,9 +188,10 @@ TEST_F(Settings, TheVisualBoxTogglesItsSwitchAndNoSwitchIsEverStored) {
 
 // Unticking silences the prompts and asks nothing; ticking runs the check, row by row.
 TEST_F(Settings, TheVoiceBoxUnticksQuietlyAndTickingShowsWhatTheCheckDecides) {
+  using enum VoicePromptState;
   struct Row {
     const char* label;
-    const char* state;
+    VoicePromptState state;
     bool hasFolder;
     std::optional<bool> probeAnswer;  // nothing: the probe never answers
     std::vector<std::string> calls;
@@ -198,12 +199,12 @@ TEST_F(Settings, TheVoiceBoxUnticksQuietlyAndTickingShowsWhatTheCheckDecides) {
     bool promptsOn;
     const char* notice;  // nullptr: none
   } rows[] = {
-      {"enabled with its folder", "enabled", true, {}, {"load"}, true, true, nullptr},
-      {"no folder, online", "enabled", false, true, {"probe", "load"}, true, true, nullptr},
-      {"no folder, offline", "enabled", false, false, {"probe", "retry"}, false, false, CONNECTION_NOTICE},
-      {"no folder, no answer", "enabled", false, {}, {"probe"}, true, false, nullptr},
-      {"disabled", "disabled", true, {}, {}, false, false, VOICE_NOTICE},
-      {"undefined", "undefined", false, {}, {}, false, false, CONNECTION_NOTICE},
+      {"enabled with its folder", Enabled, true, {}, {"load"}, true, true, nullptr},
+      {"no folder, online", Enabled, false, true, {"probe", "load"}, true, true, nullptr},
+      {"no folder, offline", Enabled, false, false, {"probe", "retry"}, false, false, CONNECTION_NOTICE},
+      {"no folder, no answer", Enabled, false, {}, {"probe"}, true, false, nullptr},
+      {"disabled", Disabled, true, {}, {}, false, false, VOICE_NOTICE},
+      {"undefined", Undefined, false, {}, {}, false, false, CONNECTION_NOTICE},
   };
   ASSERT_NO_FATAL_FAILURE(openFromMenu());
   for (const Row& row : rows) {
@@ -233,17 +234,20 @@ TEST_F(Settings, TheVoiceBoxUnticksQuietlyAndTickingShowsWhatTheCheckDecides) {
       EXPECT_EQ(noticeShown(notice), expected) << notice;
       if (!expected) continue;
       // Called up without data, over the settings screen, which stays as it was.
-      EXPECT_EQ(game.screenModel(notice)->data().get("action").asString(), "show");
-      EXPECT_EQ(game.screenModel(notice)->data().size(), 1u);
+      const ScreenData& data = game.screenModel(notice)->data();
+      EXPECT_EQ(data.action, ScreenAction::Show);
+      EXPECT_TRUE(data.nextState.empty());
+      EXPECT_FALSE(data.onPreloadingCompleted);
+      EXPECT_FALSE(data.isShowImmediately);
       EXPECT_TRUE(settings()->isBuilt());
       support::hideScreen(game, notice);
-      game.screenModel(notice)->setState("idle");
+      game.screenModel(notice)->setState(ScreenState::Idle);
       EXPECT_TRUE(settings()->isBuilt());
       EXPECT_FALSE(shown().voiceHelpsButton->checked());
     }
     // Ticked again by hand (through the fake folder) for the next row.
     if (!shown().voiceHelpsButton->checked()) {
-      voiceState = "enabled";
+      voiceState = VoicePromptState::Enabled;
       hasFolder = true;
       tap(*shown().voiceHelpsButton);
     }
@@ -272,7 +276,7 @@ TEST_F(Settings, ALateProbeAnswerDoesNothing) {
       } else {
         ASSERT_NO_FATAL_FAILURE(openFromMenu());
       }
-      voiceState = "enabled";
+      voiceState = VoicePromptState::Enabled;
       hasFolder = false;
       probe = nullptr;
       tap(*shown().voiceHelpsButton);

@@ -65,7 +65,7 @@ TEST_F(SpiderPlay, FromSleepThroughTheFourCloudsAndTheSecondSceneToTheWalk) {
   EXPECT_NE(std::find(completed.begin(), completed.end(), "spider"), completed.end());
   EXPECT_GE(timesPlayed("spider_spider_anim_run1"), 1);
   EXPECT_TRUE(game.runUntilOverlayGone());
-  EXPECT_EQ(game.screenModel("choiceAnimalsScreen")->state(), "show");
+  EXPECT_EQ(game.screenModel("choiceAnimalsScreen")->state(), ScreenState::Show);
 }
 
 TEST_F(SpiderPlay, TheBackButtonDuringTheSceneChangeLeavesNothingOfTheSceneRunning) {
@@ -86,5 +86,5 @@ TEST_F(SpiderPlay, TheBackButtonDuringTheSceneChangeLeavesNothingOfTheSceneRunni
   EXPECT_EQ(std::find(completed.begin(), completed.end(), "spider"), completed.end());
   game.runMs(3000);  // the fade's end would have sent the walk
   EXPECT_TRUE(game.runUntilOverlayGone());
-  EXPECT_EQ(game.screenModel("choiceAnimalsScreen")->state(), "show");
+  EXPECT_EQ(game.screenModel("choiceAnimalsScreen")->state(), ScreenState::Show);
 }

@@ -51,10 +51,8 @@ class SpiderSceneChange : public support::AnimalScreenFixture {
   // Shows the screen through its model and runs until the scene has handed back.
   bool show() {
     bool ready = false;
-    m_model.setState(GameConst::SHOW);
-    m_model.setData(Value::object());
-    m_model.data().set("action", GameConst::SHOW);
-    m_model.data().set("onPreloadingCompleted", Value::Function([&ready] { ready = true; }));
+    m_model.setState(ScreenState::Show);
+    m_model.setData({.action = ScreenAction::Show, .onPreloadingCompleted = [&ready] { ready = true; }});
     m_model.update();
     return game.runUntil([&] { return ready; });
   }
@@ -103,7 +101,7 @@ TEST_F(SpiderSceneChange, ABackPressDuringTheSceneChangeSendsNoWalk) {
   game.tap({back.x(), back.y()});
   EXPECT_EQ(m_spider->shown(), nullptr);
   EXPECT_FALSE(AppClock::clock().isActive(change));
-  EXPECT_EQ(game.screenModel("choiceAnimalsScreen")->state(), "show");
+  EXPECT_EQ(game.screenModel("choiceAnimalsScreen")->state(), ScreenState::Show);
   ASSERT_TRUE(show());  // straight back in: a fresh scene on its first scene
   EXPECT_EQ(secondScene().alpha(), 0.0f);
   game.runMs(3000);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/game/GameLaunch.h"
 #include "engine/runtime/ManualTimeSource.h"
@@ -48,11 +51,16 @@ TEST_F(Startup, ReachesTheMainMenuWithEveryViewInItsStackingOrder) {
   ASSERT_TRUE(runUntil([&] { return viewsBuilt(); }));
   // The preloader below the 24 views, still fading; the rate dialog's layer above them all.
   ASSERT_EQ(root()->numChildren(), 26);
-  const auto& order = GameViewTemplate::stackingOrder();
+  const std::vector<std::string> order = {
+      "mainMenuScreen",      "introMovieScreen",        "choiceAnimalsScreen",       "languageScreen",
+      "finalGameScreen",     "settingsScreen",          "connectionControlScreen",   "localizationControlScreen",
+      "specialThanksScreen", "sheepGameScreen",         "catGameScreen",             "dogGameScreen",
+      "hamsterGameScreen",   "peckerGameScreen",        "mouseGameScreen",           "pigCowGameScreen",
+      "rabbitGameScreen",    "ladybugGameScreen",       "spiderGameScreen",          "butterflyGameScreen",
+      "frogGameScreen",      "fishGameScreen",          "beeGameScreen",             "preloadingScreen"};
   for (int i = 0; i < 24; ++i) EXPECT_EQ(root()->childAt(i + 1)->name(), order[i]) << i;
-  EXPECT_EQ(order.back(), "preloadingScreen");
   EXPECT_EQ(root()->childAt(25), root()->rateDialogLayer());
-  EXPECT_EQ(game.entry().app()->gameCore()->model().getModel("mainMenuScreen")->state(), "show");
+  EXPECT_EQ(game.entry().app()->gameCore()->model().getModel("mainMenuScreen")->state(), ScreenState::Show);
 
   game.runtime().runFrames(60, 16);  // the 0.8 s fade of the first loading screen ends
   EXPECT_EQ(root()->numChildren(), 25);
@@ -101,48 +109,44 @@ TEST_F(Startup, WithoutAConnectionTheConnectionNoticeCoversTheMainMenu) {
   launch(1920, 1080);
   ASSERT_TRUE(runUntil([&] { return viewsBuilt(); }));
   // No versions file yet and the probe answers false.
-  EXPECT_EQ(game.entry().app()->gameCore()->model().getModel("connectionControlScreen")->state(), "show");
+  EXPECT_EQ(game.entry().app()->gameCore()->model().getModel("connectionControlScreen")->state(), ScreenState::Show);
   // The notice builds from what is loaded: the main menu's own set stays in the store.
   ASSERT_TRUE(runUntil([&] { return static_cast<ScreenBase*>(root()->view("mainMenuScreen"))->isBuilt(); }));
   game.runtime().runFrames(10, 16);
   EXPECT_NE(GameGlobs::assets()->getTexture("mainMenuBG"), nullptr);
 }
 
-namespace {
-Value guiPayload(const std::string& type, const Value& data) {
-  Value record = Value::object();
-  record.set("type", type);
-  if (!data.isNull()) record.set("data", data);
-  Value payload = Value::object();
-  payload.set("eventData", record);
-  return payload;
-}
-}  // namespace
-
 TEST_F(Startup, EveryGuiEventTypeShowsItsModelAndTheFourMenuTypesClick) {
   launch(1920, 1080);
   ASSERT_TRUE(runUntil([&] { return viewsBuilt(); }));
   Model& model = game.entry().app()->gameCore()->model();
   engine::DisplayObject* sender = root()->view("settingsScreen");  // any view: the event bubbles up
-  for (const Model::Route& route : Model::routes()) {
+  // GameCore sounds the click of the main menu's four buttons.
+  const std::set<std::string> clicking = {"btnPlay", "btnLanguage", "btnSettings", "btnThanks"};
+  for (const ScreenRoute& route : model.routes()) {
     if (route.modelKey == "preloadingScreen") continue;  // the overlay shows itself and relays: its own tests cover it
     game.clicks.clear();
-    Value data = Value::object();
-    data.set("marker", route.eventType);
-    sender->dispatchEventWith("guiEvent", true, guiPayload(route.eventType, data));
+    const ScreenData data{.nextState = "marker " + route.eventType};
+    sender->dispatchEventWith("guiEvent", true, GuiEvent{route.eventType, data});
     ScreenModel* target = model.getModel(route.modelKey);
-    EXPECT_EQ(target->state(), "show") << route.eventType;
-    EXPECT_EQ(target->data().get("action").asString(), "show") << route.eventType;
-    EXPECT_TRUE(target->data().sameAs(data)) << "the very record travels: " << route.eventType;
-    EXPECT_EQ(game.clicks.size(), route.playsClick ? 1u : 0u) << route.eventType;
+    EXPECT_EQ(target->state(), ScreenState::Show) << route.eventType;
+    EXPECT_EQ(target->data().action, ScreenAction::Show) << route.eventType;
+    EXPECT_EQ(target->data().nextState, data.nextState) << "the record's data travels: " << route.eventType;
+    EXPECT_EQ(game.clicks.size(), clicking.count(route.eventType)) << route.eventType;
   }
-  EXPECT_EQ(Model::routes().size(), 24u);
+  EXPECT_EQ(model.routes().size(), 24u);
 
-  // No data: a new record with only the action. An unknown type is ignored.
-  sender->dispatchEventWith("guiEvent", true, guiPayload("mainMenu", Value()));
-  EXPECT_EQ(model.getModel("mainMenuScreen")->data().size(), 1u);
+  // No data: the show's data is empty but for the action. An unknown type is ignored, and so
+  // is a gui event without its record.
+  sender->dispatchEventWith("guiEvent", true, GuiEvent{"mainMenu", {}});
+  const ScreenData& menuData = model.getModel("mainMenuScreen")->data();
+  EXPECT_EQ(menuData.action, ScreenAction::Show);
+  EXPECT_TRUE(menuData.nextState.empty());
+  EXPECT_FALSE(menuData.onPreloadingCompleted);
+  EXPECT_FALSE(menuData.isShowImmediately);
   game.clicks.clear();
-  sender->dispatchEventWith("guiEvent", true, guiPayload("btnNowhere", Value::object()));
+  sender->dispatchEventWith("guiEvent", true, GuiEvent{"btnNowhere", {}});
+  sender->dispatchEventWith("guiEvent", true);
   EXPECT_TRUE(game.clicks.empty());
 }
 
@@ -154,13 +158,12 @@ TEST_F(Startup, TheOverlayLocksTouchesFromItsShowToTheEndOfItsFade) {
   engine::DisplayObject* overlay = root()->view("preloadingScreen");
   ScreenModel* settings = game.entry().app()->gameCore()->model().getModel("settingsScreen");
 
-  Value data = Value::object();
-  data.set("nextState", "btnSettings");
-  root()->view("mainMenuScreen")->dispatchEventWith("guiEvent", true, guiPayload("preloadingScreen", data));
+  root()->view("mainMenuScreen")->dispatchEventWith("guiEvent", true,
+                                                    GuiEvent{"preloadingScreen", {.nextState = "btnSettings"}});
   EXPECT_TRUE(GameGlobs::isAllTouchEventsDisabled());  // at once, in the same frame
   EXPECT_TRUE(overlay->visible());
   EXPECT_FLOAT_EQ(overlay->alpha(), 1.0f);
-  EXPECT_EQ(settings->state(), "show");  // the next screen was asked for within the show
+  EXPECT_EQ(settings->state(), ScreenState::Show);  // the next screen was asked for within the show
 
   // The settings screen loads, builds and hands back: the fade-out starts. Deactivate
   // halfway: the fade and the lock stand still.
@@ -182,15 +185,14 @@ TEST_F(Startup, AShowDuringTheOverlaysFadeOutKeepsTouchesLocked) {
   ASSERT_TRUE(runUntil([&] { return viewsBuilt(); }));
   game.runtime().runFrames(60, 16);
   engine::DisplayObject* overlay = root()->view("preloadingScreen");
-  Value first = Value::object();  // no nextState: shows and starts fading out at once
-  root()->view("mainMenuScreen")->dispatchEventWith("guiEvent", true, guiPayload("preloadingScreen", first));
+  // No nextState: shows and starts fading out at once.
+  root()->view("mainMenuScreen")->dispatchEventWith("guiEvent", true, GuiEvent{"preloadingScreen", {}});
   game.runtime().runFrames(10, 16);
   ASSERT_LT(overlay->alpha(), 1.0f);
   // A timeout of the screen behind sends another change while the fade runs.
   ScreenModel* overlayModel = game.entry().app()->gameCore()->model().getModel("preloadingScreen");
-  overlayModel->setData(Value::object());
-  overlayModel->data().set("action", "show");
-  overlayModel->data().set("nextState", "btnNowhere");  // a screen that never hands back
+  // To a screen that never hands back.
+  overlayModel->setData({.action = ScreenAction::Show, .nextState = "btnNowhere"});
   overlayModel->update();
   game.runtime().runFrames(120, 16);
   EXPECT_TRUE(overlay->visible());
@@ -214,9 +216,9 @@ TEST_F(Startup, EachMainMenuButtonLeadsThroughTheOverlayWithOneClick) {
     game.clicks.clear();
     game.tapDesign(c.designCentre.x, c.designCentre.y);
     EXPECT_EQ(game.clicks, std::vector<std::string>{"click"}) << c.modelKey;
-    EXPECT_EQ(model.getModel("mainMenuScreen")->state(), "hide") << c.modelKey;
-    EXPECT_EQ(model.getModel("preloadingScreen")->state(), "show") << c.modelKey;
-    EXPECT_EQ(model.getModel(c.modelKey)->state(), "show") << c.modelKey;
+    EXPECT_EQ(model.getModel("mainMenuScreen")->state(), ScreenState::Hide) << c.modelKey;
+    EXPECT_EQ(model.getModel("preloadingScreen")->state(), ScreenState::Show) << c.modelKey;
+    EXPECT_EQ(model.getModel(c.modelKey)->state(), ScreenState::Show) << c.modelKey;
     EXPECT_TRUE(GameGlobs::isAllTouchEventsDisabled()) << c.modelKey;
     game.shutDown();
   }

@@ -37,7 +37,7 @@ struct StartupVoice : ::testing::Test {
     for (auto it = fs::directory_iterator(folder, ec); it != fs::directory_iterator(); it.increment(ec)) ++n;
     return n;
   }
-  bool noticeShown() { return game.screenModel("connectionControlScreen")->state() == GameConst::SHOW; }
+  bool noticeShown() { return game.screenModel("connectionControlScreen")->state() == ScreenState::Show; }
 };
 
 }  // namespace

@@ -82,8 +82,8 @@ class StateMachines : public TouchFixture {
       EXPECT_EQ(log.triggeredData.size(), static_cast<std::size_t>(presses));
       for (const Value& data : log.triggeredData) EXPECT_TRUE(data.isNull());
       log.triggeredData.clear();
-      EXPECT_EQ(controller.viewMode(), s.viewMode);
-      EXPECT_EQ(controller.buttonState(), s.state);
+      EXPECT_EQ(textOf(controller.viewMode()), s.viewMode);
+      EXPECT_EQ(textOf(controller.buttonState()), s.state);
       checkPicture(s);
     }
     GameGlobs::setIsAllTouchEventsDisabled(false);
@@ -93,8 +93,8 @@ class StateMachines : public TouchFixture {
 };
 
 int frameOf(const std::string& viewMode) {
-  if (viewMode == C::HOVER || viewMode == C::DOWN || viewMode == C::DOWN_FIXED) return 1;
-  return viewMode == C::DISABLED ? 2 : 0;
+  if (viewMode == "hover" || viewMode == "down" || viewMode == "downFixed") return 1;
+  return viewMode == "disabled" ? 2 : 0;
 }
 
 const std::vector<Case> TEXTURED_CASES = {
@@ -262,16 +262,16 @@ TEST_F(StateMachines, SettersChangeStateWithoutSignals) {
   EXPECT_EQ(box->buttonMC()->currentFrame(), 2);
   box->setEnabled(true);
   EXPECT_FALSE(box->checked());
-  EXPECT_EQ(box->controller().viewMode(), "default");
+  EXPECT_EQ(box->controller().viewMode(), C::ViewMode::Default);
 
   plain->setChecked(true);  // not a check box: ignored
   plain->update(record({{"isChecked", true}}));
   EXPECT_FALSE(plain->checked());
-  EXPECT_EQ(plain->controller().buttonState(), "idle");
+  EXPECT_EQ(plain->controller().buttonState(), C::State::Idle);
 
-  // state "default" resets; other values are ignored.
+  // state Default resets; other modes are ignored.
   box->setChecked(true);
-  box->controller().setState("idle");
+  box->controller().setState(C::ViewMode::Hover);
   EXPECT_TRUE(box->checked());
   box->setDefaultState();
   EXPECT_FALSE(box->checked());
@@ -279,19 +279,17 @@ TEST_F(StateMachines, SettersChangeStateWithoutSignals) {
   // Frames of the views "default" and "disabled" can be changed; setFrame changes nothing else.
   plain->setIdleState(2);
   plain->setDisabledState(0);
-  plain->controller().setViewMode("default");
-  EXPECT_EQ(plain->buttonMC()->currentFrame(), 2);
-  plain->controller().setViewMode("disabled");
+  plain->controller().setViewMode(C::ViewMode::Disabled);
   EXPECT_EQ(plain->buttonMC()->currentFrame(), 0);
-  plain->controller().setViewMode("down");
+  plain->controller().setViewMode(C::ViewMode::Down);
   EXPECT_EQ(plain->buttonMC()->currentFrame(), 1);
   plain->buttonMC()->setAlpha(0.5f);
-  plain->controller().setViewMode("something else");
+  plain->controller().setViewMode(C::ViewMode::Default);
   EXPECT_EQ(plain->buttonMC()->currentFrame(), 2);
   EXPECT_EQ(plain->buttonMC()->alpha(), 1.0f);  // every view mode shows the clip fully
   plain->setFrame(1);
   EXPECT_EQ(plain->buttonMC()->currentFrame(), 1);
-  EXPECT_EQ(plain->controller().viewMode(), "something else");
+  EXPECT_EQ(plain->controller().viewMode(), C::ViewMode::Default);
 
   EXPECT_TRUE(log.take().empty());
   box->dispose();
@@ -301,11 +299,12 @@ TEST_F(StateMachines, SettersChangeStateWithoutSignals) {
 TEST_F(StateMachines, LabelHookHearsDefaultFirstThenTheLabelState) {
   auto button = std::make_shared<TexturedButton>(buttonTextures(100, 60));
   std::vector<std::string> heard;
-  button->controller().setLabelUpdate([&](const std::string& s) { heard.push_back(s); });
-  for (const char* mode : {"default", "hover", "down", "downFixed", "disabled", "elsewhere"})
+  button->controller().setLabelUpdate([&](C::ViewMode s) { heard.push_back(textOf(s)); });
+  for (C::ViewMode mode : {C::ViewMode::Default, C::ViewMode::Hover, C::ViewMode::Down, C::ViewMode::DownFixed,
+                           C::ViewMode::Disabled})
     button->controller().setViewMode(mode);
   EXPECT_EQ(heard, (std::vector<std::string>{"default", "default", "down", "default", "down", "default", "down",
-                                             "default", "disabled", "default"}));
+                                             "default", "disabled"}));
   button->dispose();
 }
 

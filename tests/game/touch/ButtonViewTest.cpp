@@ -2,6 +2,8 @@
 // made by code, long press, and what disposal leaves behind.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "TouchTestSupport.h"
 #include "engine/display/DisposalQueue.h"
 #include "engine/input/TouchEvent.h"
@@ -34,8 +36,10 @@ class ButtonViews : public TouchFixture {
     screen.stage->addChild(button);
     return button;
   }
-  std::shared_ptr<TexturedButton> textured(Value params = {}) {
-    return place(std::make_shared<TexturedButton>(buttonTextures(100, 60), std::move(params)));
+  std::shared_ptr<TexturedButton> textured(Value params = {}, std::optional<ButtonLabel> label = std::nullopt) {
+    auto button = place(std::make_shared<TexturedButton>(buttonTextures(100, 60), std::move(params)));
+    if (label) button->setLabel(*label);
+    return button;
   }
   std::shared_ptr<TransparentButton> transparent(Value params) { return place(std::make_shared<TransparentButton>(params)); }
 
@@ -47,8 +51,10 @@ class ButtonViews : public TouchFixture {
 // ---- labels
 
 TEST_F(ButtonViews, LabelColourFollowsTheViewMode) {
-  auto button = textured(record({{"text", "GO"}, {"fontColor", 0x111111}, {"fontColorActive", 0x222222},
-                                 {"fontColorDisabled", 0x333333}}));
+  auto button = textured({}, ButtonLabel{.text = "GO",
+                                         .fontColor = 0x111111,
+                                         .fontColorActive = 0x222222,
+                                         .fontColorDisabled = 0x333333});
   engine::TextField* label = button->label();
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), "GO");
@@ -65,7 +71,7 @@ TEST_F(ButtonViews, LabelColourFollowsTheViewMode) {
 }
 
 TEST_F(ButtonViews, CheckedBoxShowsTheActiveColour) {
-  auto box = textured(record({{"isCheckBox", 1}, {"text", "ON"}, {"fontColorActive", 0x00AA00}}));
+  auto box = textured(record({{"isCheckBox", 1}}), ButtonLabel{.text = "ON", .fontColorActive = 0x00AA00});
   screen.tap(AT);
   EXPECT_TRUE(box->checked());
   EXPECT_EQ(box->label()->color(), 0x00AA00u);
@@ -74,8 +80,8 @@ TEST_F(ButtonViews, CheckedBoxShowsTheActiveColour) {
   box->dispose();
 }
 
-TEST_F(ButtonViews, FontColorActiveMinusOneNeverChangesTheColour) {
-  auto button = textured(record({{"text", "GO"}, {"fontColor", 0x123456}, {"fontColorActive", -1}}));
+TEST_F(ButtonViews, WithoutAnActiveColourTheColourNeverChanges) {
+  auto button = textured({}, ButtonLabel{.text = "GO", .fontColor = 0x123456, .fontColorActive = std::nullopt});
   screen.began(AT);
   EXPECT_EQ(button->label()->color(), 0x123456u);
   screen.ended(AT);
@@ -86,7 +92,7 @@ TEST_F(ButtonViews, FontColorActiveMinusOneNeverChangesTheColour) {
 
 TEST_F(ButtonViews, PlayAgainAreaLabelWhilePressedAndAfterSlidingOff) {
   auto area = transparent(record({{"width", 200}, {"height", 100}}));
-  area->setLabel(record({{"text", "PLAY\nAGAIN"}, {"fontColor", 0xFFFF9F}, {"fontColorActive", 0xFFD700}}));
+  area->setLabel({.text = "PLAY\nAGAIN", .fontColor = 0xFFFF9F, .fontColorActive = 0xFFD700});
   EXPECT_EQ(area->label()->color(), 0xFFFF9Fu);
   screen.began(AT);
   EXPECT_EQ(area->label()->color(), 0xFFD700u);
@@ -102,8 +108,15 @@ TEST_F(ButtonViews, PlayAgainAreaLabelWhilePressedAndAfterSlidingOff) {
 TEST_F(ButtonViews, LabelBoxAndFontSizeAtScaleTwo) {
   GameGlobs::setScale(2);
   auto area = transparent(record({{"width", 301}, {"height", 101}}));
-  area->setLabel(record({{"text", "X"}, {"fontSize", 35}, {"labelWidth", -80}, {"shiftX", 40}, {"marginTop", -30},
-                         {"fontName", "plw_ar"}, {"hAlign", "left"}, {"leading", 6}, {"autoScale", true}}));
+  area->setLabel({.text = "X",
+                  .fontName = "plw_ar",
+                  .fontSize = 35,
+                  .marginTop = -30,
+                  .shiftX = 40,
+                  .hAlign = engine::HAlign::Left,
+                  .labelWidth = -80,
+                  .leading = 6,
+                  .autoScale = true});
   engine::TextField* label = area->label();
   EXPECT_EQ(label->format().size, 17);
   EXPECT_EQ(label->boxWidth(), 260);  // 2 x whole part of (301 - 40) / 2
@@ -122,7 +135,7 @@ TEST_F(ButtonViews, LabelBoxAndFontSizeAtScaleTwo) {
 }
 
 TEST_F(ButtonViews, LabelDefaults) {
-  auto button = textured(record({{"text", "GO"}}));  // a 100 x 60 picture, scale 1
+  auto button = textured({}, ButtonLabel{.text = "GO"});  // a 100 x 60 picture, scale 1
   engine::TextField* label = button->label();
   EXPECT_EQ(label->format().size, 60);
   EXPECT_EQ(label->boxWidth(), 90);  // labelWidth -10
@@ -137,7 +150,7 @@ TEST_F(ButtonViews, LabelDefaults) {
   screen.ended(AT);
 
   // leading 0 counts as missing; fontColor 0 is black; labelWidth 0 is the picture's width.
-  button->setLabel(record({{"text", "GO"}, {"leading", 0}, {"fontColor", 0}, {"labelWidth", 0}, {"fontSize", 0}}));
+  button->setLabel({.text = "GO", .fontSize = 0, .labelWidth = 0, .leading = 0, .fontColor = 0});
   EXPECT_EQ(button->label()->format().leading, 20);
   EXPECT_EQ(button->label()->color(), 0u);
   EXPECT_EQ(button->label()->boxWidth(), 100);
@@ -146,8 +159,8 @@ TEST_F(ButtonViews, LabelDefaults) {
   button->dispose();
 }
 
-TEST_F(ButtonViews, NoTextParamNoLabel) {
-  auto button = textured(record({{"text", ""}}));
+TEST_F(ButtonViews, WithoutALabelNoLabel) {
+  auto button = textured();
   EXPECT_EQ(button->label(), nullptr);
   button->setText("ignored");  // no label: nothing
   button->dispose();
@@ -167,7 +180,7 @@ class LocalizedLabels : public ButtonViews {
 };
 
 TEST_F(LocalizedLabels, LanguageChangeReplacesTheTextNotTheFont) {
-  auto button = textured(record({{"text", "unused"}, {"textId", "play"}}));
+  auto button = textured({}, ButtonLabel{.textId = "play", .text = "unused"});
   EXPECT_EQ(button->label()->text(), "PLAY");
   EXPECT_EQ(button->label()->format().font, "plw_default");
   EXPECT_EQ(TextProcessor::listenerCount(), 1u);
@@ -180,7 +193,7 @@ TEST_F(LocalizedLabels, LanguageChangeReplacesTheTextNotTheFont) {
   EXPECT_EQ(button->label()->format().font, "plw_default");
 
   auto later = std::make_shared<TransparentButton>(record({{"width", 100}, {"height", 40}}));
-  later->setLabel(record({{"textId", "skip"}}));
+  later->setLabel({.textId = "skip"});
   EXPECT_EQ(later->label()->format().font, "plw_ja");
   EXPECT_EQ(later->label()->text(), TextProcessor::text("skip"));
 
@@ -199,7 +212,7 @@ TEST_F(LocalizedLabels, LanguageChangeReplacesTheTextNotTheFont) {
 }
 
 TEST_F(LocalizedLabels, PlainTextLabelsDoNotFollowTheLanguage) {
-  auto button = textured(record({{"text", "PLAIN"}}));
+  auto button = textured({}, ButtonLabel{.text = "PLAIN"});
   EXPECT_EQ(TextProcessor::listenerCount(), 0u);
   TextProcessor::setCurrentLang("ja");
   EXPECT_EQ(button->label()->text(), "PLAIN");
@@ -228,8 +241,8 @@ TEST_F(ButtonViews, EmulatePressingTwiceWithin100MsGivesOneTriggered) {
   EXPECT_EQ(log.triggeredData.size(), 1u);
   EXPECT_EQ(button->y(), AT.y);
   // The look and the state never changed.
-  EXPECT_EQ(button->controller().viewMode(), "default");
-  EXPECT_EQ(button->controller().buttonState(), "idle");
+  EXPECT_EQ(button->controller().viewMode(), C::ViewMode::Default);
+  EXPECT_EQ(button->controller().buttonState(), C::State::Idle);
   EXPECT_EQ(button->buttonMC()->currentFrame(), 0);
   time.advance(500);
   EXPECT_TRUE(log.take().empty());

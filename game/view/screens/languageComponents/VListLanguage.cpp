@@ -6,7 +6,6 @@
 
 #include "engine/core/Guarded.h"
 #include "engine/core/Trace.h"
-#include "game/GameConst.h"
 #include "game/GameGlobs.h"
 #include "game/core/AppClock.h"
 #include "game/core/VoiceCheck.h"
@@ -15,7 +14,6 @@
 #include "game/core/processors/TextProcessor.h"
 #include "game/tools/MathMethods.h"
 #include "game/utils/Design.h"
-#include "game/utils/Utils.h"
 #include "game/view/core/AppBuilder.h"
 #include "game/view/screens/templates/ScreenBase.h"
 
@@ -53,7 +51,7 @@ void VListLanguage::showAll() {
 
 void VListLanguage::onModelUpdated() {
   engine::guarded("[ VListLanguage ] : update failed", [this] {
-    if (Utils::getStringPropertyFromObject(m_model->data(), "action", "") == GameConst::HIDE) removeAll();
+    if (m_model->data().action == ScreenAction::Hide) removeAll();
   });
 }
 

@@ -9,8 +9,7 @@
 namespace game {
 
 void ChoiceAnimalsScreenTemplate::setInterfaceElements() {
-  const bool isShowImmediately =
-      m_model && Utils::getBooleanPropertyFromObject(m_model->data(), "isShowImmediately", false);
+  const bool isShowImmediately = m_model && m_model->data().isShowImmediately;
   Elements& e = m_shown.emplace();
 
   e.back = makeBackground("choiceAnimalsBG");

@@ -24,12 +24,8 @@ void FinalGameScreenTemplate::setInterfaceElements() {
   params.set("dispatchData", Value());
   params.set("isLongPressedAsClick", false);
   e.playAgainButton = std::make_shared<TransparentButton>(params);
-  Value label = Value::object();
-  label.set("textId", "play_again");
-  label.set("fontColor", 0xFFFF9F);
-  label.set("fontColorActive", 0xFFD700);
-  label.set("fontSize", 60);
-  e.playAgainButton->setLabel(label);
+  e.playAgainButton->setLabel(
+      {.textId = "play_again", .fontSize = 60, .fontColor = 0xFFFF9F, .fontColorActive = 0xFFD700});
   e.playAgainButton->setPosition(screenCentre().x, design(0, PLAY_AGAIN_Y).y);
   addChild(e.playAgainButton);
 

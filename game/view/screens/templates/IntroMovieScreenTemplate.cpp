@@ -21,13 +21,12 @@ void IntroMovieScreenTemplate::setInterfaceElements() {
                                  static_cast<float>(-GameGlobs::marginTop()));
   addChild(e.animalAnimation);
 
-  Value label = Value::object();
-  label.set("textId", "skip");
-  label.set("fontColor", 0x4B0000);
-  label.set("fontColorActive", 0x970000);
-  label.set("fontSize", 35);
-  label.set("autoScale", true);
-  e.skipButton = makeButton("skip_btn", "skip_btn", label);
+  e.skipButton = makeButton("skip_btn", "skip_btn",
+                            ButtonLabel{.textId = "skip",
+                                        .fontSize = 35,
+                                        .autoScale = true,
+                                        .fontColor = 0x4B0000,
+                                        .fontColorActive = 0x970000});
   e.skipButton->setPosition(
       static_cast<float>(GameGlobs::containerWidth()) - e.skipButton->width() / 2 - designLength(SKIP_MARGIN_RIGHT),
       static_cast<float>(GameGlobs::containerHeight()) - e.skipButton->height() / 2 - designLength(SKIP_MARGIN_BOTTOM));

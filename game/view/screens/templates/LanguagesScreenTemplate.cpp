@@ -1,6 +1,5 @@
 #include "game/view/screens/templates/LanguagesScreenTemplate.h"
 
-#include "game/GameConst.h"
 #include "game/GameGlobs.h"
 #include "game/utils/Utils.h"
 
@@ -24,7 +23,7 @@ void LanguagesScreenTemplate::removeInterfaceElements() {
   if (m_shown) {
     // The list tears itself down on its model's "hide": out of the touch registry, its
     // pending presses and its tween gone.
-    m_shown->vListModel->data().set("action", GameConst::HIDE);
+    m_shown->vListModel->data().action = ScreenAction::Hide;
     m_shown->vListModel->update();
     Utils::removeDisplayObjectFromParent(m_shown->back.get());
     Utils::removeDisplayObjectFromParent(m_shown->backButton.get());

@@ -6,17 +6,10 @@
 #include "game/utils/Design.h"
 
 namespace game {
-namespace {
-Value label(std::initializer_list<std::pair<const char*, Value>> fields) {
-  Value v = Value::object();
-  for (const auto& [key, value] : fields) v.set(key, value);
-  return v;
-}
-}  // namespace
-
 std::shared_ptr<TexturedButton> MainMenuScreenTemplate::addButton(const std::string& name, double designX,
-                                                                  double designY, const Value& labelParams) {
-  auto button = makeButton(name, name + "_pressed", labelParams);
+                                                                  double designY,
+                                                                  const std::optional<ButtonLabel>& label) {
+  auto button = makeButton(name, name + "_pressed", label);
   button->setPosition(design(designX, designY));
   addChild(button);
   return button;
@@ -40,16 +33,16 @@ void MainMenuScreenTemplate::setInterfaceElements() {
     addChild(e.logo);
   }
 
-  e.playButton = addButton("play_btn", 610, 560, label({{"textId", "play"}}));
-  e.languageButton = addButton("btn_oval", 1460, 434, label({{"textId", "language"}, {"fontSize", 38}}));
+  e.playButton = addButton("play_btn", 610, 560, ButtonLabel{.textId = "play"});
+  e.languageButton = addButton("btn_oval", 1460, 434, ButtonLabel{.textId = "language", .fontSize = 38});
   e.settingsButton = addButton("settings_btn", 1310, 970);
   e.thanksButton = addButton("thanks_btn", 980, 988,
-                             label({{"textId", "special_thanks"},
-                                    {"fontName", "plw_default"},
-                                    {"fontColor", 0xFFDE76},
-                                    {"fontColorActive", 0xFFFFA2},
-                                    {"fontSize", 32},
-                                    {"labelWidth", -80}}));
+                             ButtonLabel{.textId = "special_thanks",
+                                         .fontName = "plw_default",
+                                         .fontSize = 32,
+                                         .labelWidth = -80,
+                                         .fontColor = 0xFFDE76,
+                                         .fontColorActive = 0xFFFFA2});
   showByTween();
 }
 

@@ -36,7 +36,7 @@ class MainMenuScreenTemplate : public ScreenBase {
  private:
   // A button of the triple name, name + "_pressed", name, centred on a design point, added.
   std::shared_ptr<TexturedButton> addButton(const std::string& name, double designX, double designY,
-                                            const Value& label = {});
+                                            const std::optional<ButtonLabel>& label = std::nullopt);
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/configs/GameConfig.h"
 #include "game/core/AppClock.h"
 #include "game/core/VoiceCheck.h"
+#include "game/model/GuiEvent.h"
 #include "game/utils/Design.h"
 #include "game/view/core/AppBuilder.h"
 
@@ -51,9 +52,9 @@ void ScreenBase::fadeOut(double seconds, std::function<void()> onFaded) {
 }
 
 std::shared_ptr<TexturedButton> ScreenBase::makeButton(const std::string& normal, const std::string& pressed,
-                                                       const Value& label) const {
+                                                       const std::optional<ButtonLabel>& label) const {
   auto button = std::make_shared<TexturedButton>(getTextures({normal, pressed, normal}));
-  if (label.isObject()) button->setLabel(label);
+  if (label) button->setLabel(*label);
   return button;
 }
 
@@ -132,9 +133,9 @@ void ScreenBase::onModelUpdated() {
   // A screen's model handler swallows every failure (the ordinary one: hiding a screen that
   // was never built).
   engine::guarded("[ Screen ] : update failed", [this] {
-    const std::string action = Utils::getStringPropertyFromObject(m_model->data(), "action", "");
-    if (action == GameConst::HIDE) onHide();
-    else if (action == GameConst::SHOW) onShow();
+    const ScreenAction action = m_model->data().action;
+    if (action == ScreenAction::Hide) onHide();
+    else if (action == ScreenAction::Show) onShow();
   });
 }
 
@@ -164,45 +165,36 @@ void ScreenBase::showAll() {
 }
 
 void ScreenBase::callPreloadingCompleted() {
-  if (m_model) m_model->data().get("onPreloadingCompleted").call();
+  // A copy: what it starts may replace the model's data.
+  if (const std::function<void()> callback = preloadingCompleted()) callback();
 }
 
 std::function<void()> ScreenBase::preloadingCompleted() const {
-  if (!m_model) return {};
-  const Value callback = m_model->data().get("onPreloadingCompleted");
-  if (!callback.isFunction()) return {};
-  return [callback] { callback.call(); };
+  return m_model ? m_model->data().onPreloadingCompleted : std::function<void()>();
 }
 
 void ScreenBase::removeAll() { removeInterfaceElements(); }
 
 void ScreenBase::hideScreen() {
   if (!m_model) return;
-  m_model->setState(GameConst::HIDE);
-  m_model->data().set("action", GameConst::HIDE);
+  m_model->setState(ScreenState::Hide);
+  m_model->data().action = ScreenAction::Hide;
   m_model->update();
 }
 
 void ScreenBase::leaveThroughOverlay(const std::string& nextState, bool withClick) {
   hideScreen();
   if (withClick) VoiceCheck::playClick();
-  Value data = Value::object();
-  data.set("nextState", nextState);
-  dispatchGuiEvent(GameConst::PRELOADING_SCREEN, data);
+  dispatchGuiEvent(GameConst::PRELOADING_SCREEN, {.nextState = nextState});
 }
 
-void ScreenBase::dispatchGuiEvent(const std::string& eventType, const Value& eventData) {
-  dispatchGuiEventFrom(*this, eventType, eventData);
+void ScreenBase::dispatchGuiEvent(const std::string& eventType, ScreenData eventData) {
+  dispatchGuiEventFrom(*this, eventType, std::move(eventData));
 }
 
 void ScreenBase::dispatchGuiEventFrom(engine::EventDispatcher& source, const std::string& eventType,
-                                      const Value& eventData) {
-  Value record = Value::object();
-  record.set("type", eventType);
-  record.set("data", eventData);
-  Value payload = Value::object();
-  payload.set("eventData", record);
-  source.dispatchEventWith(GameConst::GUI_EVENT, true, payload);
+                                      ScreenData eventData) {
+  source.dispatchEventWith(GameConst::GUI_EVENT, true, GuiEvent{eventType, std::move(eventData)});
 }
 
 }  // namespace game

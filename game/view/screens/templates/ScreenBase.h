@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,10 @@ class ScreenBase : public engine::Container {
   // A texture of the main store (and the current screen's set); a name the store lacks gives
   // an empty texture and a trace.
   static engine::TexturePtr getTexture(const std::string& name);
-  // Sends the bubbling "guiEvent" {type, data} from `source`, which the view root relays to
-  // the screen flow (also for sub-views of a screen).
+  // Sends the bubbling "guiEvent" with the record {type, data} from `source`, which the view
+  // root relays to the screen flow (also for sub-views of a screen).
   static void dispatchGuiEventFrom(engine::EventDispatcher& source, const std::string& eventType,
-                                   const Value& eventData = {});
+                                   ScreenData eventData = {});
 
  protected:
   // Template side.
@@ -52,7 +53,7 @@ class ScreenBase : public engine::Container {
   std::vector<engine::TexturePtr> getTextures(std::initializer_list<std::string> names) const;
   // A textured button of the triple (normal, pressed, normal), not placed, not added.
   std::shared_ptr<TexturedButton> makeButton(const std::string& normal, const std::string& pressed,
-                                             const Value& label = {}) const;
+                                             const std::optional<ButtonLabel>& label = std::nullopt) const;
   // A background image, its centre at the screen's centre so that it is cropped equally on
   // both sides, not added.
   std::shared_ptr<engine::Image> makeBackground(const std::string& textureName) const;
@@ -108,7 +109,7 @@ class ScreenBase : public engine::Container {
   // Hides the screen and asks the transition overlay for the next state, with the screen's own
   // click where the screen flow does not sound one for it.
   void leaveThroughOverlay(const std::string& nextState, bool withClick);
-  void dispatchGuiEvent(const std::string& eventType, const Value& eventData = {});
+  void dispatchGuiEvent(const std::string& eventType, ScreenData eventData = {});
   // Calls the overlay's hand-back when the show brought one.
   void callPreloadingCompleted();
   // The overlay's hand-back of this show as a function, empty when the show brought none.
