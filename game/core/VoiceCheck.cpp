@@ -10,10 +10,7 @@ namespace game {
 namespace {
 VoiceCheck::Hooks defaults() {
   VoiceCheck::Hooks h;
-  h.voiceSoundsForLangState = [](const std::string& lang) {
-    // AppBuilder answers with the state's text.
-    return voicePromptStateOf(AppBuilder::voiceSoundsForLangState(lang)).value_or(VoicePromptState::Undefined);
-  };
+  h.voiceSoundsForLangState = [](const std::string& lang) { return AppBuilder::voiceSoundsForLangState(lang); };
   h.isLocalizationSoundsInLocalStorage = [](const std::string& lang) {
     return AppBuilder::isLocalizationSoundsInLocalStorage(lang);
   };

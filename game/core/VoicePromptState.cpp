@@ -16,12 +16,6 @@ const char* textOf(VoicePromptState state) {
   return GameConst::UNDEFINED;
 }
 
-std::optional<VoicePromptState> voicePromptStateOf(std::string_view text) {
-  for (VoicePromptState state : {VoicePromptState::Enabled, VoicePromptState::Disabled, VoicePromptState::Undefined})
-    if (text == textOf(state)) return state;
-  return std::nullopt;
-}
-
 std::ostream& operator<<(std::ostream& out, VoicePromptState state) { return out << textOf(state); }
 
 }  // namespace game

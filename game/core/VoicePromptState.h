@@ -2,9 +2,7 @@
 // Whether a language has voice prompts, as the local versions copy tells: "enabled" (the copy
 // lists the language), "disabled" (it does not), "undefined" (no readable copy yet; the query
 // has started a version check). Printed as those texts in traces and tests.
-#include <optional>
 #include <ostream>
-#include <string_view>
 
 namespace game {
 
@@ -12,8 +10,6 @@ enum class VoicePromptState { Enabled, Disabled, Undefined };
 
 // "enabled", "disabled" or "undefined".
 const char* textOf(VoicePromptState state);
-// The state that one of those texts names; nullopt for any other text.
-std::optional<VoicePromptState> voicePromptStateOf(std::string_view text);
 std::ostream& operator<<(std::ostream& out, VoicePromptState state);
 
 }  // namespace game

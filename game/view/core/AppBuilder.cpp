@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "game/tools/ZipLoader.h"
-#include "game/utils/Utils.h"
 #include "game/view/core/AppAssetStores.h"
 #include "game/view/core/VoicePrompts.h"
 
@@ -36,15 +35,11 @@ void AppBuilder::releasePreloaderAssets() { stores().releasePreloaderStore(); }
 std::shared_ptr<engine::AssetStore> AppBuilder::soundsAssets() { return stores().makeSoundStore(); }
 const std::shared_ptr<engine::AssetStore>& AppBuilder::voiceAssets() { return stores().voiceStore(); }
 
-void AppBuilder::loadScreenAssets(const Value& params) {
-  const Value singles = Utils::getArrayPropertyFromObject(params, "enqueueSingleList", Value::array());
-  std::vector<std::string> singleFiles;
-  for (std::size_t i = 0; i < singles.size(); ++i) singleFiles.push_back(singles.at(i).toString());
-  stores().loadScreenAssets(Utils::getStringPropertyFromObject(params, "pathName", ""), singleFiles,
-                            [callback = params.get("callback")] { callback.call(); });
+void AppBuilder::loadScreenAssets(ScreenAssets request) {
+  stores().loadScreenAssets(request.pathName, request.enqueueSingleList, std::move(request.callback));
 }
 
-std::string AppBuilder::voiceSoundsForLangState(const std::string& lang) {
+VoicePromptState AppBuilder::voiceSoundsForLangState(const std::string& lang) {
   return voicePrompts().voiceSoundsForLangState(lang);
 }
 void AppBuilder::checkVersions() { voicePrompts().checkVersions(); }

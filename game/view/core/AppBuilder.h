@@ -4,10 +4,12 @@
 // assets) and the voice prompts (VoicePrompts: version check, download, unpack, load, retry).
 // It holds one of each and hands every call over; reset makes both anew.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "game/utils/Value.h"
+#include "game/core/VoicePromptState.h"
 
 namespace engine {
 class AssetStore;
@@ -33,12 +35,17 @@ class AppBuilder {
   static std::shared_ptr<engine::AssetStore> soundsAssets();
   static const std::shared_ptr<engine::AssetStore>& voiceAssets();
 
-  // {pathName, callback, enqueueSingleList}: releases the previous screen's assets, then
-  // loads this screen's into the per-screen store; callback on completion.
-  static void loadScreenAssets(const Value& params);
+  // What a screen asks to have loaded before it builds.
+  struct ScreenAssets {
+    std::string pathName;                        // its folder (or one file)
+    std::vector<std::string> enqueueSingleList;  // single files beside it
+    std::function<void()> callback;              // on completion, even when an item failed
+  };
+  // Releases the previous screen's assets, then loads this screen's into the per-screen store.
+  static void loadScreenAssets(ScreenAssets request);
 
   // "enabled", "disabled" or "undefined" (a version check has started and a retry is pending).
-  static std::string voiceSoundsForLangState(const std::string& lang);
+  static VoicePromptState voiceSoundsForLangState(const std::string& lang);
   // The version check that the state query starts while no local versions copy exists.
   static void checkVersions();
   // Downloads first when forced or when the folder is missing or incomplete, then loads the

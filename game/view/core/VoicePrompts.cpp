@@ -54,20 +54,20 @@ bool VoicePrompts::isLocalizationSoundsInLocalStorage(const std::string& lang) {
   return FileProcessor::isFileExisted(voiceFolder(lang));
 }
 
-std::string VoicePrompts::voiceSoundsForLangState(const std::string& lang) {
+VoicePromptState VoicePrompts::voiceSoundsForLangState(const std::string& lang) {
   const std::optional<nlohmann::json> local = VersionsDataController::localVersions();
   if (!local) {
     // At a first launch the server's versions wait in memory for the current language's
     // archive: they answer meanwhile, so that no second check starts during the download.
     if (!m_versionsAwaitingArchive.empty()) {
       const nlohmann::json& server = m_versionsAwaitingArchive.begin()->second;
-      return VersionsDataController::isPresent(server, lang) ? GameConst::ENABLED : GameConst::DISABLED;
+      return VersionsDataController::isPresent(server, lang) ? VoicePromptState::Enabled : VoicePromptState::Disabled;
     }
     checkVersions();
     m_isVoiceSoundsUpdateNeeded = true;
-    return GameConst::UNDEFINED;
+    return VoicePromptState::Undefined;
   }
-  return VersionsDataController::isPresent(*local, lang) ? GameConst::ENABLED : GameConst::DISABLED;
+  return VersionsDataController::isPresent(*local, lang) ? VoicePromptState::Enabled : VoicePromptState::Disabled;
 }
 
 void VoicePrompts::checkVersions() {
@@ -227,7 +227,7 @@ void VoicePrompts::updateVoiceSounds() {
   m_isVoiceSoundsUpdateNeeded = false;
   const std::string lang = TextProcessor::currentLang();
   // A new version whose archive has not arrived yet is downloaded again.
-  if (voiceSoundsForLangState(lang) == GameConst::ENABLED)
+  if (voiceSoundsForLangState(lang) == VoicePromptState::Enabled)
     getLocalizationSounds(lang, m_versionsAwaitingArchive.count(lang) > 0);
 }
 

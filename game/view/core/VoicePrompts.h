@@ -17,6 +17,8 @@
 #include <set>
 #include <string>
 
+#include "game/core/VoicePromptState.h"
+
 namespace game {
 
 class AppAssetStores;
@@ -34,7 +36,7 @@ class VoicePrompts {
   // "enabled" (the local versions copy lists lang), "disabled" (it does not), or
   // "undefined" (no readable copy: a version check starts and the update-needed flag is set).
   // Before the first copy is saved, the server's versions that wait for an archive answer.
-  std::string voiceSoundsForLangState(const std::string& lang);
+  VoicePromptState voiceSoundsForLangState(const std::string& lang);
   // Probe, then fetch the server's versions into the main store and merge them into the
   // local copy; downloads the current language when its version is new.
   void checkVersions();

@@ -14,10 +14,8 @@ std::string CreditsScreen::assetsFolder() const {
   return GameConfig::getAssetsPathToDirectory(GameConfig::SPECIAL_THANKS_PATH);
 }
 
-Value CreditsScreen::enqueueSingleList() const {
-  Value list = Value::array();
-  list.push(GameConfig::getPathToDirectory(GameConfig::GREEN_BACKGROUND_ASSET_PATH));
-  return list;
+std::vector<std::string> CreditsScreen::enqueueSingleList() const {
+  return {GameConfig::getPathToDirectory(GameConfig::GREEN_BACKGROUND_ASSET_PATH)};
 }
 
 void CreditsScreen::addListeners() {

@@ -13,10 +13,8 @@ void FinalGameScreen::start() { listenToModel(); }
 
 std::string FinalGameScreen::assetsFolder() const { return GameConfig::getAssetsPathToDirectory(GameConfig::ANIMALS_PATH); }
 
-Value FinalGameScreen::enqueueSingleList() const {
-  Value list = Value::array();
-  list.push(GameConfig::getPathToDirectory(GameConfig::GREEN_BACKGROUND_ASSET_PATH));
-  return list;
+std::vector<std::string> FinalGameScreen::enqueueSingleList() const {
+  return {GameConfig::getPathToDirectory(GameConfig::GREEN_BACKGROUND_ASSET_PATH)};
 }
 
 void FinalGameScreen::addListeners() {

@@ -15,7 +15,7 @@ class FinalGameScreen : public FinalGameScreenTemplate {
 
  protected:
   std::string assetsFolder() const override;
-  Value enqueueSingleList() const override;
+  std::vector<std::string> enqueueSingleList() const override;
   void addListeners() override;
   void removeAll() override;
 

@@ -16,12 +16,11 @@ std::string MainMenuScreen::assetsFolder() const {
   return GameConfig::getAssetsPathToDirectory(GameConfig::MAIN_MENU_PATH);
 }
 
-Value MainMenuScreen::enqueueSingleList() const {
-  Value list = Value::array();
+std::vector<std::string> MainMenuScreen::enqueueSingleList() const {
   const std::string logos = GameConfig::getAssetsPathToDirectory(GameConfig::LOGO_PATH);
-  list.push(logos + "/logo_" + TextProcessor::currentLang() + ".png");
+  std::vector<std::string> list = {logos + "/logo_" + TextProcessor::currentLang() + ".png"};
   // The English logo too, so that a language without its own logo falls back to it.
-  if (TextProcessor::currentLang() != GameConst::LANG_EN) list.push(logos + "/logo_en.png");
+  if (TextProcessor::currentLang() != GameConst::LANG_EN) list.push_back(logos + "/logo_en.png");
   return list;
 }
 

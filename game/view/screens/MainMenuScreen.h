@@ -12,7 +12,7 @@ class MainMenuScreen : public MainMenuScreenTemplate {
 
  protected:
   std::string assetsFolder() const override;
-  Value enqueueSingleList() const override;
+  std::vector<std::string> enqueueSingleList() const override;
   void beforeBuild() override;
   void addListeners() override;
   void afterHandBack() override;

@@ -145,14 +145,9 @@ void ScreenBase::onShow() {
 }
 
 void ScreenBase::loadScreenAssets() {
-  Value params = Value::object();
-  params.set("pathName", assetsFolder());
-  params.set("enqueueSingleList", enqueueSingleList());
-  auto alive = lifeToken();
-  params.set("callback", Value::Function([this, alive] {
-               if (!alive.expired()) showAll();
-             }));
-  AppBuilder::loadScreenAssets(params);
+  AppBuilder::loadScreenAssets({assetsFolder(), enqueueSingleList(), [this, alive = lifeToken()] {
+                                  if (!alive.expired()) showAll();
+                                }});
 }
 
 void ScreenBase::showAll() {

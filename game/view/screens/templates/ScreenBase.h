@@ -91,7 +91,7 @@ class ScreenBase : public engine::Container {
   // The hooks. loadScreenAssets by default loads the folder assetsFolder() names and then
   // calls showAll; showAll builds (setInterfaceElements) and hands back to the overlay.
   virtual std::string assetsFolder() const { return ""; }
-  virtual Value enqueueSingleList() const { return Value::array(); }
+  virtual std::vector<std::string> enqueueSingleList() const { return {}; }
   virtual void loadScreenAssets();
   // In this order: beforeBuild, setInterfaceElements, addListeners, the hand-back to the
   // overlay (unless a hosted scene makes it), afterHandBack.

@@ -182,7 +182,7 @@ TEST_F(HostileServer, AVersionsAnswerThatIsNoObjectSavesAndDownloadsNothing) {
     SCOPED_TRACE(c.label);
     server.serve(VERSIONS, c.reply());
     pellowin::testing::TraceCapture traces;
-    EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), GameConst::UNDEFINED);
+    EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), VoicePromptState::Undefined);
     ++checks;
     ASSERT_TRUE(pumpUntil([&] { return server.requestCount(VERSIONS) == checks; }));
     ASSERT_TRUE(pumpUntil([&] { return traces.contains("the server gave no versions object"); }));
@@ -192,7 +192,7 @@ TEST_F(HostileServer, AVersionsAnswerThatIsNoObjectSavesAndDownloadsNothing) {
   EXPECT_EQ(server.requestCount(ARCHIVE_EN), 0);
   // A good answer afterwards is taken, whatever the failed ones left in the main store.
   serveVersions({{"en", "1"}});
-  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), GameConst::UNDEFINED);
+  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), VoicePromptState::Undefined);
   ASSERT_TRUE(pumpUntil([&] { return voiceFound(); }));
   EXPECT_EQ(localVersions(), json({{"en", "1"}}));
 }

@@ -30,17 +30,17 @@ TEST_F(VoicePrompts, TheStateFollowsTheLocalVersionsCopy) {
   struct Case {
     const char* label;
     json local;
-    const char* state;
+    VoicePromptState state;
   };
   const Case cases[] = {
-      {"listed as a text", {{"en", "1"}}, GameConst::ENABLED},
-      {"listed as a number", {{"en", 3}}, GameConst::ENABLED},
-      {"not listed", {{"de", "1"}}, GameConst::DISABLED},
-      {"listed as null", {{"en", nullptr}}, GameConst::DISABLED},
-      {"listed as false", {{"en", false}}, GameConst::DISABLED},
-      {"listed as 0", {{"en", 0}}, GameConst::DISABLED},
-      {"listed as an empty text", {{"en", ""}}, GameConst::DISABLED},
-      {"an empty object", json::object(), GameConst::DISABLED},
+      {"listed as a text", {{"en", "1"}}, VoicePromptState::Enabled},
+      {"listed as a number", {{"en", 3}}, VoicePromptState::Enabled},
+      {"not listed", {{"de", "1"}}, VoicePromptState::Disabled},
+      {"listed as null", {{"en", nullptr}}, VoicePromptState::Disabled},
+      {"listed as false", {{"en", false}}, VoicePromptState::Disabled},
+      {"listed as 0", {{"en", 0}}, VoicePromptState::Disabled},
+      {"listed as an empty text", {{"en", ""}}, VoicePromptState::Disabled},
+      {"an empty object", json::object(), VoicePromptState::Disabled},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -74,7 +74,7 @@ TEST_F(VoicePrompts, AnUnreadableLocalCopyCountsAsMissingAndIsFetchedAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     writeLocalVersionsBytes(c.bytes);
-    EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), GameConst::UNDEFINED);
+    EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), VoicePromptState::Undefined);
     EXPECT_TRUE(AppBuilder::isVoiceSoundsUpdatePending());
     ++checks;
     ASSERT_TRUE(pumpUntil([&] { return localVersions().has_value(); }));
@@ -91,7 +91,7 @@ TEST_F(VoicePrompts, FirstLaunchWithAConnectionSavesTheVersionsAndSwitchesVoices
   serveArchive(ARCHIVE_EN, voiceArchive(74).bytes());
   GameGlobs::setIsVoiceHelpsEnabled(false);  // the settings box was unticked meanwhile
 
-  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), GameConst::UNDEFINED);
+  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), VoicePromptState::Undefined);
   EXPECT_TRUE(AppBuilder::isVoiceSoundsUpdatePending());
 
   ASSERT_TRUE(pumpUntil([&] { return voiceFound() && GameGlobs::isVoiceHelpsEnabled(); }));
@@ -99,7 +99,7 @@ TEST_F(VoicePrompts, FirstLaunchWithAConnectionSavesTheVersionsAndSwitchesVoices
   EXPECT_EQ(entriesIn(voiceFolder("en")), 74u);
   EXPECT_TRUE(voiceFound("voice_73"));
   EXPECT_EQ(server.requestCount(ARCHIVE_EN), 1);
-  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), GameConst::ENABLED);
+  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), VoicePromptState::Enabled);
 
   // The retry the state query asked for finds a complete folder: it loads, without the network.
   AppBuilder::updateVoiceSounds();
@@ -117,13 +117,13 @@ TEST_F(VoicePrompts, DuringTheFirstDownloadTheFetchedVersionsAnswerWithoutASecon
   const json versions = {{"en", "1"}, {"de", "2"}};
   serveVersions(versions);
   serveArchive(ARCHIVE_EN, voiceArchive(74).bytes(), 1500);
-  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), GameConst::UNDEFINED);
+  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), VoicePromptState::Undefined);
   ASSERT_TRUE(pumpUntil([&] { return AppBuilder::isDownloadRunning("en"); }));
   EXPECT_FALSE(localVersions());
 
-  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), GameConst::ENABLED);
-  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("de"), GameConst::ENABLED);
-  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("fr"), GameConst::DISABLED);
+  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), VoicePromptState::Enabled);
+  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("de"), VoicePromptState::Enabled);
+  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("fr"), VoicePromptState::Disabled);
   AppBuilder::updateVoiceSounds();  // the overlay's retry shares the running download
 
   ASSERT_TRUE(pumpUntil([&] { return voiceFound() && GameGlobs::isVoiceHelpsEnabled(); }));
@@ -137,7 +137,7 @@ TEST_F(VoicePrompts, DuringTheFirstDownloadTheFetchedVersionsAnswerWithoutASecon
 TEST_F(VoicePrompts, FirstLaunchWithoutAConnectionProbesAgainAtEveryRetry) {
   server.serve(PROBE, Reply::text("down", 503));
   serveVersions({{"en", "1"}});
-  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), GameConst::UNDEFINED);
+  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), VoicePromptState::Undefined);
   for (int retry = 1; retry <= 3; ++retry) {
     ASSERT_TRUE(pumpUntil([&] { return server.requestCount(PROBE) == retry; }));
     settle();
@@ -159,13 +159,13 @@ TEST_F(VoicePrompts, FirstLaunchWithoutAConnectionProbesAgainAtEveryRetry) {
 TEST_F(VoicePrompts, ALanguageTheServerDoesNotListStaysOff) {
   serveVersions({{"de", "1"}});
   serveArchive(ARCHIVE_EN, voiceArchive(74).bytes());
-  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), GameConst::UNDEFINED);
+  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), VoicePromptState::Undefined);
   ASSERT_TRUE(pumpUntil([&] { return localVersions().has_value(); }));
   settle();
   EXPECT_EQ(server.requestCount(ARCHIVE_EN), 0);
   EXPECT_FALSE(fs::exists(voiceFolder("en")));
-  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), GameConst::DISABLED);
-  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("de"), GameConst::ENABLED);
+  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), VoicePromptState::Disabled);
+  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("de"), VoicePromptState::Enabled);
 }
 
 TEST_F(VoicePrompts, AVersionCheckDownloadsOnlyANewVersionAndMergesTheLanguagesItLacks) {
@@ -205,8 +205,8 @@ TEST_F(VoicePrompts, AVersionCheckDownloadsOnlyANewVersionAndMergesTheLanguagesI
 TEST_F(VoicePrompts, TwoOverlappingChecksDownloadOnceAndTheSecondAddsWhatTheCopyLacks) {
   serveVersions({{"en", "1"}, {"de", "1"}});
   serveArchive(ARCHIVE_EN, voiceArchive(74).bytes(), 200);
-  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), GameConst::UNDEFINED);
-  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), GameConst::UNDEFINED);  // the overlay's retry, at once
+  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), VoicePromptState::Undefined);
+  EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), VoicePromptState::Undefined);  // the overlay's retry, at once
   ASSERT_TRUE(pumpUntil([&] { return server.requestCount(VERSIONS) == 2 && voiceFound(); }));
   settle();
   EXPECT_EQ(server.requestCount(ARCHIVE_EN), 1);
@@ -350,7 +350,7 @@ TEST_F(VoicePrompts, ANewVersionIsRecordedOnlyOnceItsArchiveIsInPlace) {
     const int archives = server.requestCount(ARCHIVE_EN);
 
     if (c.local) AppBuilder::checkVersions();  // as a check that was already running
-    else EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), GameConst::UNDEFINED);
+    else EXPECT_EQ(AppBuilder::voiceSoundsForLangState("en"), VoicePromptState::Undefined);
     ASSERT_TRUE(pumpUntil([&] { return server.requestCount(ARCHIVE_EN) == archives + 1; }));
     ASSERT_TRUE(settle());
     EXPECT_EQ(localVersions(), c.afterRefusal);
