@@ -13,5 +13,5 @@ int main() {
   const std::string server = game::PreloaderLogo::serverAddressFrom(std::getenv(game::PreloaderLogo::SERVER_VARIABLE));
   game::PellowinMobileAndroidRelease entry(runtime, std::make_shared<game::PreloaderLogo>(server));
   runtime.run();
-  return 0;
+  return runtime.exitStatus();
 }

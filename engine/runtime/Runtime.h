@@ -124,8 +124,13 @@ class Runtime : public EventDispatcher {
   void removeDeadlineSource(int handle);
   FrameWaiter& frameWaiter() const { return *m_waiter; }
   const FramePacer& framePacer() const { return m_pacer; }
-  void requestQuit() { m_quit = true; }
+  // exitStatus: what the process should end with (non-zero when the app could not run).
+  void requestQuit(int exitStatus = 0) {
+    m_quit = true;
+    if (exitStatus != 0) m_exitStatus = exitStatus;
+  }
   bool quitRequested() const { return m_quit; }
+  int exitStatus() const { return m_exitStatus; }
 
  private:
   bool openWindow(const RuntimeOptions& options);
@@ -163,6 +168,7 @@ class Runtime : public EventDispatcher {
   std::uint64_t m_lastMilliseconds = 0;
   bool m_engineRanLastIteration = false;
   bool m_quit = false;
+  int m_exitStatus = 0;
 };
 
 }  // namespace engine

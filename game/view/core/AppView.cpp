@@ -1,6 +1,7 @@
 #include "game/view/core/AppView.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ AppView::AppView(Model& model, std::shared_ptr<StartupParams> params) : m_model(
   if (!problems.empty()) {
     for (const std::string& problem : problems) engine::trace("[ AppView ] : " + problem);
     engine::trace("[ AppView ] : the screens do not match their models; the game does not start");
-    runtime->requestQuit();
+    runtime->requestQuit(EXIT_FAILURE);
     return;
   }
   // The stage is the drawing area in whole device pixels.

@@ -73,6 +73,7 @@ TEST(ScreenTable, AModelThatNoScreenShowsStopsTheStartUp) {
   AppView view(model, params);
   EXPECT_EQ(view.engine(), nullptr);
   EXPECT_TRUE(runtime.quitRequested());
+  EXPECT_NE(runtime.exitStatus(), 0);  // the process ends as a failure
   EXPECT_TRUE(traces.contains("the model \"unknownScreen\" has no screen"));
   EXPECT_TRUE(traces.contains("the game does not start"));
 }
