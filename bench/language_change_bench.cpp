@@ -28,7 +28,7 @@
 #include "game/view/screens/languageComponents/VListLanguage.h"
 #include "game/view/screens/templates/ScreenBase.h"
 #include "tests/game/GameLaunch.h"
-#include "tests/game/screens/ScreenFlowSupport.h"
+#include "tests/game/view/screens/ScreenFlowSupport.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace fs = std::filesystem;

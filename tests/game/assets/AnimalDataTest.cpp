@@ -12,7 +12,7 @@
 #include "game/GameGlobs.h"
 #include "game/assets/AnimalData.h"
 #include "tests/game/GameTestSupport.h"
-#include "tests/game/animation/AnimationTestSupport.h"
+#include "tests/game/AnimationTestSupport.h"
 #include "tests/game/content/AnimalDataValidator.h"
 #include "tests/support/TraceCapture.h"
 

@@ -11,8 +11,8 @@
 #include "game/model/screens/ScreenModel.h"
 #include "game/view/core/AppBuilder.h"
 #include "tests/game/GameLaunch.h"
-#include "tests/game/core/voice/VoiceServerFixture.h"
-#include "tests/game/screens/ScreenFlowSupport.h"
+#include "tests/game/view/core/VoiceServerFixture.h"
+#include "tests/game/view/screens/ScreenFlowSupport.h"
 #include "tests/support/LoopbackServer.h"
 
 using namespace game;
