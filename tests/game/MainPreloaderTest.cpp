@@ -1,6 +1,7 @@
+// The first loading screen: its loading word in every language, and its build without its
+// pictures.
 #include <gtest/gtest.h>
 
-#include "tests/game/GameTestSupport.h"
 #include "engine/display/DisposalQueue.h"
 #include "engine/text/FontRegistry.h"
 #include "game/GameGlobs.h"
@@ -9,10 +10,11 @@
 #include "game/core/AppClock.h"
 #include "game/core/processors/TextProcessor.h"
 #include "game/tools/CustomFontsLoader.h"
+#include "tests/game/GameTestSupport.h"
 
 using namespace game;
 
-TEST(MainPreloaderTest, CarriesALoadingTextForEachOfTheTwentyTwoLanguages) {
+TEST(MainPreloader, CarriesALoadingTextForEachOfTheTwentyTwoLanguages) {
   const char* codes[] = {"ru", "en", "de", "es", "fi", "fr", "it", "zh-CN", "zh-TW", "ja", "ko",
                          "nl", "pt", "lv", "vi", "ar", "hy", "bg", "az",    "tr",    "hi", "bn"};
   for (const char* code : codes) EXPECT_FALSE(MainPreloader::loadingText(code).empty()) << code;
@@ -22,7 +24,7 @@ TEST(MainPreloaderTest, CarriesALoadingTextForEachOfTheTwentyTwoLanguages) {
   EXPECT_EQ(MainPreloader::loadingText("xx"), "");
 }
 
-TEST(MainPreloaderTest, BuildsWithoutItsPicturesAndPlacesTheText) {
+TEST(MainPreloader, BuildsWithoutItsPicturesAndPlacesTheText) {
   support::TempFolder storage;
   support::resetServices(storage.path());
   GameGlobs::setContainerWidth(1920);
@@ -42,17 +44,5 @@ TEST(MainPreloaderTest, BuildsWithoutItsPicturesAndPlacesTheText) {
   EXPECT_EQ(preloader->progressValue(), 0.5);
   preloader->dispose();
   engine::DisposalQueue::flush();
-  engine::FontRegistry::reset();
-}
-
-TEST(CustomFontsLoaderTest, RegistersTheSevenFontsUnderTheirNames) {
-  engine::FontRegistry::reset();
-  CustomFontsLoader::init();
-  for (const char* name : {"plw_default", "plw_ar", "plw_hy", "plw_ja", "plw_ko", "plw_zh_CN_TW", "plw_vi"}) {
-    auto font = engine::FontRegistry::font(name);
-    ASSERT_NE(font, nullptr) << name;
-    EXPECT_FALSE(font->isEmpty()) << name;
-    EXPECT_EQ(font->rightToLeft(), std::string(name) == "plw_ar") << name;
-  }
   engine::FontRegistry::reset();
 }

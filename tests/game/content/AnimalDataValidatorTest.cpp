@@ -260,9 +260,9 @@ TEST(AnimalDataValidator, SurvivesAFileOfTheWrongShape) {
   EXPECT_TRUE(AnimalDataValidator::requiredTimelines(json("text")).empty());
 }
 
-// ---- the given data files -----------------------------------------------------------------------
+// ---- the other data files, held to their exact content ---------------------------------------
 
-TEST(GivenDataFiles, IntroMovieDataIsAsGiven) {
+TEST(SceneDataFiles, IntroMovieDataHoldsExactlyItsOneClip) {
   const json data = ContentFiles::load(ContentFiles::dataDirectory() / "introMovieData.json");
   const json expected = {
       {"animationNames", {{"introMovie", "video_960"}}},
@@ -271,7 +271,7 @@ TEST(GivenDataFiles, IntroMovieDataIsAsGiven) {
   EXPECT_EQ(AnimalDataValidator::requiredTimelines(data), std::vector<std::string>{"video_960"});
 }
 
-TEST(GivenDataFiles, FrameScenariosAreAsGiven) {
+TEST(SceneDataFiles, FrameScenariosHoldExactlyTheSmokeAndTheFlowers) {
   const json data = ContentFiles::load(ContentFiles::dataDirectory() / "assetsScenarios.json");
   const json flowers = json::array({"flowerDefaultScenario", "flowerBloomsScenario"});
   const json expected = {
@@ -291,7 +291,7 @@ TEST(GivenDataFiles, FrameScenariosAreAsGiven) {
   EXPECT_EQ(data, expected);
 }
 
-TEST(GivenDataFiles, ChoiceAnimalsDataIsAsGiven) {
+TEST(SceneDataFiles, ChoiceAnimalsDataHoldsExactlyTheFourteenZonesSpotsAndClips) {
   struct Row {
     const char* name;
     const char* type;

@@ -1,3 +1,6 @@
+// The texts by key in the current language: the shipped localization files, files of the
+// test's own broken in one way each, the listeners of a language change, and a store that does not
+// hold the texts yet.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -122,23 +125,4 @@ TEST(TextsWithoutStore, EmptyUntilTheStoreHoldsTheTexts) {
   game::support::resetServices(storage.path());
   TextProcessor::init();
   EXPECT_EQ(TextProcessor::text("play"), "");
-}
-
-TEST(GameConfigTest, FontNamesPathsAndLanguages) {
-  EXPECT_EQ(GameConfig::fontNameFor("zh-CN"), "plw_zh_CN_TW");
-  EXPECT_EQ(GameConfig::fontNameFor("zh-TW"), "plw_zh_CN_TW");
-  EXPECT_EQ(GameConfig::fontNameFor("ar"), "plw_ar");
-  EXPECT_EQ(GameConfig::fontNameFor("pt"), "plw_default");
-  GameGlobs::setAppMode(GameConst::MOBILE_APP_ANDROID);
-  EXPECT_EQ(GameConfig::getAssetsPathToDirectory("cat/"), "androidAssets/cat/assets/");
-  EXPECT_EQ(GameConfig::getBundlePathToDirectory("cat/"), "androidAssets/cat/bundle/");
-  GameGlobs::setAppMode("other");
-  EXPECT_EQ(GameConfig::getAssetsPathToDirectory("cat/"), "cat/");
-  GameGlobs::reset();
-  EXPECT_EQ(GameConfig::supportedLanguages().size(), 20u);
-  EXPECT_FALSE(GameConfig::isSupportedLanguage("hi"));
-  EXPECT_EQ(GameConfig::getLocalizationSoundsPath("xx"), GameConfig::getLocalizationSoundsPath("en"));
-  auto a = GameConfig::defaultLocationsData();
-  a[0]["isWined"] = true;
-  EXPECT_FALSE(GameConfig::defaultLocationsData()[0]["isWined"].get<bool>());  // a new list each time
 }

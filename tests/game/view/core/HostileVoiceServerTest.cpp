@@ -28,7 +28,7 @@ using nlohmann::json;
 
 namespace {
 
-using HostileServer = VoiceServerFixture;
+using HostileVoiceServer = VoiceServerFixture;
 
 constexpr const char* LOAD_ERROR = "[ ZipLoader ] : ERROR LOAD SOUNDS FROM SERVER ";
 constexpr const char* PARSE_ERROR = "[ ZipLoader ] : ERROR PARSE SOUNDS FROM SERVER ";
@@ -62,7 +62,7 @@ std::vector<std::uint8_t> aPicture() {
 
 }  // namespace
 
-TEST_F(HostileServer, AHostileArchiveAnswerLeavesTheOldFolderAndItLoads) {
+TEST_F(HostileVoiceServer, AHostileArchiveAnswerLeavesTheOldFolderAndItLoads) {
   const std::vector<std::uint8_t> good = voiceArchive(74, 2).bytes();
   const std::vector<std::uint8_t> oddSize(12345, 0);
   const std::vector<std::uint8_t> zeros(17u << 20, 0);
@@ -145,7 +145,7 @@ TEST_F(HostileServer, AHostileArchiveAnswerLeavesTheOldFolderAndItLoads) {
   }
 }
 
-TEST_F(HostileServer, AVersionsAnswerThatIsNoObjectSavesAndDownloadsNothing) {
+TEST_F(HostileVoiceServer, AVersionsAnswerThatIsNoObjectSavesAndDownloadsNothing) {
   struct Case {
     const char* label;
     std::function<Reply()> reply;
@@ -197,7 +197,7 @@ TEST_F(HostileServer, AVersionsAnswerThatIsNoObjectSavesAndDownloadsNothing) {
   EXPECT_EQ(localVersions(), json({{"en", "1"}}));
 }
 
-TEST_F(HostileServer, EveryProbeAnswersOnceThroughItsOwnCallback) {
+TEST_F(HostileVoiceServer, EveryProbeAnswersOnceThroughItsOwnCallback) {
   struct Case {
     const char* label;
     std::function<void()> serve;
@@ -231,7 +231,7 @@ TEST_F(HostileServer, EveryProbeAnswersOnceThroughItsOwnCallback) {
   }
 }
 
-TEST_F(HostileServer, WithoutAConnectionTheVoiceSwitchOnCheckHearsFalse) {
+TEST_F(HostileVoiceServer, WithoutAConnectionTheVoiceSwitchOnCheckHearsFalse) {
   // The settings box and the language list show the connection notice on this answer.
   ServerProcessor::setHttpClient({});
   bool answered = false;

@@ -1,8 +1,10 @@
 // The base animal scene on the real cat data and bundle: taps to requests, step starts and what
 // counts, and when the walk may start. The cat's data: "sleep" = sleep, sleep2; every reaction
 // returns to "sleep" or "idle"; idle has six clips; "abilityToWalk" returns to idle; "walk" loops.
+// And the base scene as the pecker and the sheep play it, on their rows' larger zones.
 #include <gtest/gtest.h>
 
+#include "game/tools/MathMethods.h"
 #include "tests/game/view/locations/LocationTestSupport.h"
 
 using namespace game;
@@ -82,4 +84,23 @@ INSTANTIATE_TEST_SUITE_P(
                         "until walk",
                         "won 1"}}),
                BASE}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
+// The pecker and the sheep have no scene class of their own: the base scene plays their rows.
+INSTANTIATE_TEST_SUITE_P(
+    PeckerAndSheep, ScriptedScene,
+    ::testing::Values(
+        TapScript{"PeckerExtendedFoodAtRandom", "pecker",
+                  concat({{"tap foodExtended", "queued -", "state sleep"},
+                          WAKE_TO_IDLE(),
+                          {"random 0.0", "tap foodExtended", "state eating", "until eating", "accepting", "random 0.34",
+                           "tap foodExtended", "state secondEating", "until secondEating", "accepting", "random 0.67",
+                           "tap foodExtended", "state thirdEating", "until thirdEating", "able 1"}})},
+        TapScript{"SheepExtendedZones", "sheep",
+                  concat({{"tap careExtended", "tap secondFoodExtended", "queued -", "state sleep"},
+                          WAKE_TO_IDLE(),
+                          {"random 0.2", "tap secondFoodExtended", "state eating", "until eating", "accepting",
+                           "random 0.7", "tap secondFoodExtended", "state secondEating", "until secondEating",
+                           "accepting", "tap careExtended", "state care", "until care", "accepting", "tap foodExtended",
+                           "state eating"}})}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });

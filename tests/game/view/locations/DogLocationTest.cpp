@@ -48,7 +48,6 @@ class DogScene : public LocationFixture {
   bool isBlooming(int n) { return flower(n).currentScenarioName() == BLOOMS; }
   bool isOnClock(int n) { return AppClock::clock().contains(&flower(n)); }
   long flowerSounds() const { return std::count(sounds.begin(), sounds.end(), FLOWER_SOUND); }
-  long count(const std::string& entry) const { return std::count(log.begin(), log.end(), entry); }
 
   // Wakes the dog and gives both meals: "secondEating" comes first, from either zone.
   void feedBoth() {

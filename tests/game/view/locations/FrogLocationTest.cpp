@@ -19,8 +19,6 @@ using namespace game::loctest;
 
 namespace {
 
-constexpr double FRAME_TOLERANCE = 0.011;
-
 class FrogScene : public LocationFixture {
  protected:
   bool openFrog(const std::string& dataName = "frogData") {
@@ -30,8 +28,6 @@ class FrogScene : public LocationFixture {
   }
   FrogLocation& frog() { return dynamic_cast<FrogLocation&>(*location); }
   ScenarioAnimation& bubble() { return *location->funAnimation(); }
-  long count(const std::string& entry) const { return std::count(log.begin(), log.end(), entry); }
-  float hintAlpha() const { return location->helpParticles()->helpParticles()->alpha(); }
   void expectSpot(const char* type) {
     EXPECT_EQ(location->helpParticles()->spot(), AnimalData::of("frogData")->helpSpot(type)) << type;
   }

@@ -50,7 +50,7 @@ void PrintTo(const Case& c, std::ostream* os) {
   *os << c.animal << "/" << static_cast<int>(c.how) << "/" << static_cast<int>(c.when);
 }
 
-class Teardown : public LocationFixture, public ::testing::WithParamInterface<Case> {
+class LocationTeardown : public LocationFixture, public ::testing::WithParamInterface<Case> {
  protected:
   std::shared_ptr<engine::Container> screen = std::make_shared<engine::Container>();
   bool tornDown = false;
@@ -70,7 +70,7 @@ class Teardown : public LocationFixture, public ::testing::WithParamInterface<Ca
 
 }  // namespace
 
-TEST_P(Teardown, LeavesNothingRunning) {
+TEST_P(LocationTeardown, LeavesNothingRunning) {
   const Case& c = GetParam();
   AnimalLocationPtr scene = makeScene(c.animal, params(c.animal));
   std::weak_ptr<AnimalLocation> watch = scene;
@@ -127,7 +127,7 @@ TEST_P(Teardown, LeavesNothingRunning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Moments, Teardown,
+    Moments, LocationTeardown,
     ::testing::Values(
         Case{"cat", How::RemoveAll, When::BeforeTheBundle}, Case{"cat", How::DisposeChild, When::BeforeTheBundle},
         Case{"cat", How::RemoveAll, When::InFirstStepStart},
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, EverySceneTeardown, ::testing::ValuesIn(animals
 
 namespace {
 
-class Unbuildable : public LocationFixture {
+class UnbuildableLocation : public LocationFixture {
  protected:
   // A copy of the cat's bundle in an installed directory of the test's own, named relative to it.
   fs::path copyOfCatBundle() {
@@ -196,13 +196,13 @@ class Unbuildable : public LocationFixture {
 
 }  // namespace
 
-TEST_F(Unbuildable, AMissingBundleFolder) {
+TEST_F(UnbuildableLocation, AMissingBundleFolder) {
   LocationParams p = params("cat");
   p.bundlePath = "androidAssets/nowhere/bundle/";
   expectEmptySceneThatStillCallsBack(p, "did not load");
 }
 
-TEST_F(Unbuildable, ATruncatedManifest) {
+TEST_F(UnbuildableLocation, ATruncatedManifest) {
   const fs::path bundle = copyOfCatBundle();
   truncateHalf(bundle / "bundle.json");
   LocationParams p = params("cat");
@@ -210,13 +210,13 @@ TEST_F(Unbuildable, ATruncatedManifest) {
   expectEmptySceneThatStillCallsBack(p, "did not load");
 }
 
-TEST_F(Unbuildable, AMissingDataObject) {
+TEST_F(UnbuildableLocation, AMissingDataObject) {
   LocationParams p = params("cat");
   p.animationDataName = "noSuchData";
   expectEmptySceneThatStillCallsBack(p, "no usable data object \"noSuchData\"");
 }
 
-TEST_F(Unbuildable, ADataObjectThatBreaksARule) {
+TEST_F(UnbuildableLocation, ADataObjectThatBreaksARule) {
   nlohmann::json broken =
       nlohmann::json::parse(std::ifstream(support::installedDirectory() / "assets/data/catData.json"));
   broken["touchObjects"][0]["width"] = "0";  // a zone of no area
@@ -228,7 +228,7 @@ TEST_F(Unbuildable, ADataObjectThatBreaksARule) {
 }
 
 // A timeline cut short is left out of the bundle: its step is skipped, the rest plays.
-TEST_F(Unbuildable, ATruncatedTimelinePlaysTheRest) {
+TEST_F(UnbuildableLocation, ATruncatedTimelinePlaysTheRest) {
   TraceCapture traces;
   const fs::path bundle = copyOfCatBundle();
   truncateHalf(bundle / "cat_sleep.timeline.json");
@@ -245,7 +245,7 @@ TEST_F(Unbuildable, ATruncatedTimelinePlaysTheRest) {
   ASSERT_TRUE(runUntilStep("eating"));
 }
 
-TEST_F(Unbuildable, ASceneReleasedBeforeItsBundleCameIsNeverCalled) {
+TEST_F(UnbuildableLocation, ASceneReleasedBeforeItsBundleCameIsNeverCalled) {
   location = makeScene("cat", params("cat"));
   location->start();
   location.reset();

@@ -16,6 +16,7 @@
 #include "game/core/AppClock.h"
 #include "game/core/processors/TimeProcessor.h"
 #include "game/tools/MathMethods.h"
+#include "game/utils/Design.h"
 #include "game/view/core/AnimalSceneFactory.h"
 #include "game/view/core/AppBuilder.h"
 
@@ -47,6 +48,18 @@ std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> 
   std::vector<std::string> out;
   for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
   return out;
+}
+
+std::vector<std::string> extendedFoodDraws(std::initializer_list<Draw> draws) {
+  std::vector<std::string> lines;
+  for (const Draw& d : draws)
+    lines.insert(lines.end(), {"accepting", std::string("random ") + d.random, "tap foodExtended",
+                               std::string("state ") + d.reaction, std::string("until ") + d.reaction});
+  return lines;
+}
+
+std::vector<std::string> extendedFoodAsleep(const std::string& loadSteps) {
+  return {"starts " + loadSteps, "tap foodExtended", "run 0.5", "starts", "state sleep", "queued -"};
 }
 
 const std::vector<std::string>& animals() {
@@ -226,6 +239,43 @@ Log LocationFixture::entries(char prefix) const {
   for (const std::string& entry : log)
     if (!entry.empty() && entry[0] == prefix) out.push_back(entry.substr(1));
   return out;
+}
+
+double LocationFixture::lastTimeOf(const std::string& entry) const {
+  double at = -1;
+  std::size_t step = 0;  // stepTimes holds the step starts only
+  for (const std::string& e : log) {
+    if (e[0] != '+') continue;
+    if (e == entry) at = stepTimes.at(step);
+    ++step;
+  }
+  return at;
+}
+
+void TouchedLocationFixture::openUnderZones(const std::string& animal) {
+  ASSERT_TRUE(open(animal));
+  screen = std::make_unique<touchtest::TouchStage>(1920, 1080);
+  screen->stage->addChild(location);
+  layer = std::make_shared<GameTouchLayer>(AnimalData::of(animal + "Data").get());
+  screen->stage->addChild(layer);
+  layer->addEventListeners([this](const Value& report) { location->onTouched(report.get("type").asString()); });
+  zones = AnimalData::of(animal + "Data")->touchObjects;
+}
+
+void TouchedLocationFixture::TearDown() {
+  if (layer) layer->removeAll();
+  layer.reset();
+  screen.reset();
+  LocationFixture::TearDown();
+}
+
+void TouchedLocationFixture::tapZone(const std::string& type, int n) {
+  for (const TouchZone& zone : zones) {
+    if (zone.type != type || n-- > 0) continue;
+    screen->tap(design(zone.x + zone.width / 2, zone.y + zone.height / 2));
+    return;
+  }
+  ADD_FAILURE() << "no zone " << type;
 }
 
 }  // namespace game::loctest

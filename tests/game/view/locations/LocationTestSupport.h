@@ -5,6 +5,7 @@
 // tells its host: "+key" at a step start, "?action" for a hint, "!" at the walk's end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -12,9 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "game/assets/AnimalData.h"
+#include "game/view/gameComponents/HelpParticles.h"
 #include "game/view/locations/AnimalLocation.h"
-#include "tests/game/GameTestSupport.h"
+#include "game/view/touchElements/GameTouchLayer.h"
 #include "tests/game/AnimationTestSupport.h"
+#include "tests/game/GameTestSupport.h"
+#include "tests/game/view/touchElements/TouchTestSupport.h"
 
 namespace game::loctest {
 
@@ -52,10 +57,25 @@ void PrintTo(const TapScript& script, std::ostream* os);
 std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts);
 // The wake tap, the wake-up and the first idle step.
 inline std::vector<std::string> WAKE_TO_IDLE() { return {"tap wake", "until wakeUp", "until idle"}; }
+// A random number and the reaction a "foodExtended" tap then asks for.
+struct Draw {
+  const char* random;
+  const char* reaction;
+};
+// Each draw once the scene takes taps again.
+std::vector<std::string> extendedFoodDraws(std::initializer_list<Draw> draws);
+// Asleep the larger food zone does nothing at all: after the steps of the load, no step
+// starts and nothing waits.
+std::vector<std::string> extendedFoodAsleep(const std::string& loadSteps);
+
+// A clip of that many frames at 24 fps ends when its last frame shows.
+constexpr double clipSeconds(int frames) { return (frames - 1) / 24.0; }
 
 class LocationFixture : public ::testing::Test {
  protected:
   static constexpr double FRAME = 0.01;
+  // A moment measured in frames of FRAME lies within one frame of the exact time.
+  static constexpr double FRAME_TOLERANCE = 0.011;
 
   void SetUp() override;
   void TearDown() override;
@@ -100,6 +120,17 @@ class LocationFixture : public ::testing::Test {
   Log take() { return std::exchange(log, {}); }
   // The entries of the log that start with `prefix`, without it.
   Log entries(char prefix) const;
+  // How often the host heard that entry ("+fun").
+  long count(const std::string& entry) const { return std::count(log.begin(), log.end(), entry); }
+  // The game time at which the host last heard that step start ("+clockFun"); -1 if never.
+  double lastTimeOf(const std::string& entry) const;
+  // The scene as its own class.
+  template <class Scene>
+  Scene& scene() {
+    return dynamic_cast<Scene&>(*location);
+  }
+  // The hint's sparkles, 0 while hidden.
+  float hintAlpha() const { return location->helpParticles()->helpParticles()->alpha(); }
 
   support::TempFolder storage;
   std::optional<animtest::ManualTime> time;
@@ -114,6 +145,20 @@ class LocationFixture : public ::testing::Test {
 
  private:
   std::shared_ptr<engine::AssetStore> m_overlaidStore;  // the installed store, nested in an overlay
+};
+
+// The scene under its screen's touch layer, built from the same data object, tapped with
+// injected touches at the centres of its zones.
+class TouchedLocationFixture : public LocationFixture {
+ protected:
+  void TearDown() override;
+  void openUnderZones(const std::string& animal);
+  // Taps the centre of the n-th zone of that type.
+  void tapZone(const std::string& type, int n = 0);
+
+  std::unique_ptr<touchtest::TouchStage> screen;
+  std::shared_ptr<GameTouchLayer> layer;
+  std::vector<TouchZone> zones;
 };
 
 // Opens the script's scene and runs the script; instantiated by the test files.

@@ -15,15 +15,12 @@ using namespace game::loctest;
 
 namespace {
 
-constexpr double FRAME_TOLERANCE = 0.011;
-
-class Timers : public LocationFixture {
+class LocationTimers : public LocationFixture {
  protected:
   void SetUp() override {
     LocationFixture::SetUp();
     RandomSource::set([] { return 0.0; });
   }
-  float hintAlpha() const { return location->helpParticles()->helpParticles()->alpha(); }
   double firstStepAfter(double t) const {
     for (std::size_t i = 0; i < stepTimes.size(); ++i)
       if (stepTimes[i] > t) return stepTimes[i];
@@ -46,7 +43,7 @@ class Timers : public LocationFixture {
 
 }  // namespace
 
-TEST_F(Timers, AsleepTheFirstHintComesAt6000AndGoesAt9000Later) {
+TEST_F(LocationTimers, AsleepTheFirstHintComesAt6000AndGoesAt9000Later) {
   ASSERT_TRUE(openBase("cat"));
   run(5.99);
   EXPECT_TRUE(entries('?').empty());
@@ -71,7 +68,7 @@ TEST_F(Timers, AsleepTheFirstHintComesAt6000AndGoesAt9000Later) {
   EXPECT_NEAR(now(), rearmed + 6.0, FRAME_TOLERANCE);
 }
 
-TEST_F(Timers, AwakeTheHintComes4000AfterTheFirstIdleStepAndPicksAnUncompletedAction) {
+TEST_F(LocationTimers, AwakeTheHintComes4000AfterTheFirstIdleStepAndPicksAnUncompletedAction) {
   struct Case {
     double random;
     const char* action;
@@ -94,7 +91,7 @@ TEST_F(Timers, AwakeTheHintComes4000AfterTheFirstIdleStepAndPicksAnUncompletedAc
   }
 }
 
-TEST_F(Timers, AHintDueWhileARefusingReactionWaitsDoesNothing) {
+TEST_F(LocationTimers, AHintDueWhileARefusingReactionWaitsDoesNothing) {
   ASSERT_TRUE(openBase("cat"));
   run(5.95);
   const double clipStart = lastStepTime(location->state());
@@ -112,7 +109,7 @@ TEST_F(Timers, AHintDueWhileARefusingReactionWaitsDoesNothing) {
   EXPECT_NEAR(now(), sleepAt + 6.0, FRAME_TOLERANCE);
 }
 
-TEST_F(Timers, TheStartOfARefusingStepRemovesAShowingHint) {
+TEST_F(LocationTimers, TheStartOfARefusingStepRemovesAShowingHint) {
   ASSERT_TRUE(openBase("cat"));
   ASSERT_TRUE(runUntilHint(1));
   run(0.3);
@@ -124,7 +121,7 @@ TEST_F(Timers, TheStartOfARefusingStepRemovesAShowingHint) {
   EXPECT_FALSE(location->isUncompletedActionsTimeoutActivated());
 }
 
-TEST_F(Timers, AbleButBeforeTheAbilityStepAHintHasNoAction) {
+TEST_F(LocationTimers, AbleButBeforeTheAbilityStepAHintHasNoAction) {
   ASSERT_TRUE(openBase("cat"));
   ASSERT_TRUE(doNecessaryActions());
   const std::size_t before = entries('?').size();
@@ -139,7 +136,7 @@ TEST_F(Timers, AbleButBeforeTheAbilityStepAHintHasNoAction) {
   EXPECT_NEAR(now(), shownAt + 9.0, FRAME_TOLERANCE);
 }
 
-TEST_F(Timers, OnceTheAbilityStepHasStartedTheHintPointsToTheWalk) {
+TEST_F(LocationTimers, OnceTheAbilityStepHasStartedTheHintPointsToTheWalk) {
   ASSERT_TRUE(openBase("cat"));
   ASSERT_TRUE(doNecessaryActions());
   ASSERT_TRUE(runUntilStep("abilityToWalk"));
@@ -159,7 +156,7 @@ struct SpotProbe : AnimalLocation {
 
 }  // namespace
 
-TEST_F(Timers, EachHintedActionShowsTheFirstSpotOfItsType) {
+TEST_F(LocationTimers, EachHintedActionShowsTheFirstSpotOfItsType) {
   struct Case {
     const char* animal;
     const char* action;
@@ -210,7 +207,7 @@ struct RhythmCase {
 };
 void PrintTo(const RhythmCase& c, std::ostream* os) { *os << c.animal; }
 
-class AbilityRhythm : public Timers, public ::testing::WithParamInterface<RhythmCase> {};
+class AbilityRhythm : public LocationTimers, public ::testing::WithParamInterface<RhythmCase> {};
 
 }  // namespace
 
@@ -253,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, AbilityRhythm,
                          ::testing::Values(RhythmCase{"pigCow"}, RhythmCase{"pecker"}, RhythmCase{"sheep"}),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.animal); });
 
-TEST_F(Timers, AnAbilityTimerDueWhileWalkingRequestsNothing) {
+TEST_F(LocationTimers, AnAbilityTimerDueWhileWalkingRequestsNothing) {
   ASSERT_TRUE(openBase("cat"));
   ASSERT_TRUE(doNecessaryActions());
   const double armedAt = stepTimes.back();
@@ -264,7 +261,7 @@ TEST_F(Timers, AnAbilityTimerDueWhileWalkingRequestsNothing) {
   EXPECT_NE(location->animalAnimation()->nextScenarioName(), "abilityToWalk");
 }
 
-TEST_F(Timers, TheWalkEndsAtTheFirstEndOfItsLoopingClipAndFinishesOnce) {
+TEST_F(LocationTimers, TheWalkEndsAtTheFirstEndOfItsLoopingClipAndFinishesOnce) {
   ASSERT_TRUE(openBase("cat"));
   Log countedAtStart;
   bool ableAtLastStart = false;
@@ -293,7 +290,7 @@ TEST_F(Timers, TheWalkEndsAtTheFirstEndOfItsLoopingClipAndFinishesOnce) {
   EXPECT_EQ(log.back(), "!");
 }
 
-TEST_F(Timers, TheFunObjectAnswersInEveryStateButNotWhileItPlays) {
+TEST_F(LocationTimers, TheFunObjectAnswersInEveryStateButNotWhileItPlays) {
   ASSERT_TRUE(openBase("cat"));
   tap("wake");  // the animal now refuses taps; the fun object does not
   tap("fun");

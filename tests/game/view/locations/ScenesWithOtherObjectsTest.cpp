@@ -15,7 +15,7 @@ using namespace game::loctest;
 
 namespace {
 
-const char* const THIN[] = {"dog", "fish", "frog", "hamster", "mouse", "spider"};
+const char* const WITH_OTHER_OBJECTS[] = {"dog", "fish", "frog", "hamster", "mouse", "spider"};
 
 struct Case {
   const char* animal;
@@ -26,19 +26,19 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.animal << "/" << c.seed
 
 std::vector<Case> cases() {
   std::vector<Case> out;
-  for (const char* animal : THIN)
+  for (const char* animal : WITH_OTHER_OBJECTS)
     for (unsigned seed = 1; seed <= 6; ++seed) out.push_back({animal, seed});
   return out;
 }
 
-class ThinScene : public LocationFixture, public ::testing::WithParamInterface<Case> {};
+class SceneWithOtherObjects : public LocationFixture, public ::testing::WithParamInterface<Case> {};
 
 // The longest a scene may refuse taps while it plays reactions: a few clips of at most 3 s.
 constexpr double LONGEST_REFUSAL = 12;
 
 }  // namespace
 
-TEST(ThinScenes, NecessaryActions) {
+TEST(ScenesWithOtherObjects, NecessaryActions) {
   struct Expected {
     const char* animal;
     Log actions;
@@ -58,7 +58,7 @@ TEST(ThinScenes, NecessaryActions) {
   }
 }
 
-TEST_P(ThinScene, NoTapSequenceLeavesItRefusingTaps) {
+TEST_P(SceneWithOtherObjects, NoTapSequenceLeavesItRefusingTaps) {
   const Case& c = GetParam();
   std::mt19937 rng(c.seed);
   std::uniform_real_distribution<double> uniform(0.0, 1.0);
@@ -85,6 +85,6 @@ TEST_P(ThinScene, NoTapSequenceLeavesItRefusingTaps) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ThinScene, ::testing::ValuesIn(cases()), [](const auto& paramInfo) {
+INSTANTIATE_TEST_SUITE_P(Seeds, SceneWithOtherObjects, ::testing::ValuesIn(cases()), [](const auto& paramInfo) {
   return std::string(paramInfo.param.animal) + std::to_string(paramInfo.param.seed);
 });

@@ -36,7 +36,6 @@ class SpiderScene : public LocationFixture {
     return open(makeScene("spider", std::move(p)));
   }
   SpiderLocation& spider() { return dynamic_cast<SpiderLocation&>(*location); }
-  long count(const std::string& entry) const { return std::count(log.begin(), log.end(), entry); }
 
   // Wakes the spider and taps it once: the butterfly comes and the clouds take taps.
   void bringButterfly() {

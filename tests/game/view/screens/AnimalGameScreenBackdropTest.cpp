@@ -12,7 +12,7 @@ using namespace game;
 
 namespace {
 
-using Backdrop = support::AnimalScreenFixture;
+using AnimalGameScreenBackdrop = support::AnimalScreenFixture;
 
 // How an animal's backdrop pictures stand, bottom to top.
 enum class Stands {
@@ -66,7 +66,7 @@ void expectPicture(const engine::Image* image, const std::string& texture, bool 
 
 // On a 4:3 screen the design canvas is cropped left and right: backdrops keep to their anchors,
 // the back button to the screen's own corner. Bottom to top: backdrops, location, zones, button.
-TEST_F(Backdrop, EveryAnimalStandsOnItsBackdropUnderItsZonesAndBackButton) {
+TEST_F(AnimalGameScreenBackdrop, EveryAnimalStandsOnItsBackdropUnderItsZonesAndBackButton) {
   ASSERT_LT(GameGlobs::marginLeft(), -1.0);  // the crop is real
   for (const Layout& layout : LAYOUTS) {
     SCOPED_TRACE(layout.animal);
@@ -131,7 +131,7 @@ TEST_F(Backdrop, EveryAnimalStandsOnItsBackdropUnderItsZonesAndBackButton) {
 
 // The awake backdrop starts to fade in 0.9 s after the first wake tap and is opaque 0.8 s
 // later; further wake taps change nothing, and the next show starts asleep again.
-TEST_F(Backdrop, TheAwakeBackdropFadesInOnceAShow) {
+TEST_F(AnimalGameScreenBackdrop, TheAwakeBackdropFadesInOnceAShow) {
   for (const char* animal : {"bee", "ladybug"}) {
     SCOPED_TRACE(animal);
     ASSERT_NE(open(animal), nullptr);
@@ -165,7 +165,7 @@ TEST_F(Backdrop, TheAwakeBackdropFadesInOnceAShow) {
 
 // Leaving while the crossfade runs ends it with the screen: nothing is left on the clock to
 // touch the released picture.
-TEST_F(Backdrop, ABackPressDuringTheCrossfadeEndsIt) {
+TEST_F(AnimalGameScreenBackdrop, ABackPressDuringTheCrossfadeEndsIt) {
   ASSERT_NE(open("bee"), nullptr);
   tapZone("wake");
   game.runMs(1200);

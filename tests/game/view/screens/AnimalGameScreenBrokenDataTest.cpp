@@ -12,12 +12,12 @@
 using namespace game;
 
 namespace {
-using BrokenData = support::AnimalScreenFixture;
+using AnimalGameScreenBrokenData = support::AnimalScreenFixture;
 }
 
 // Without usable data the cat's screen still shows its scene picture and back button, hands
 // back to the overlay so it fades, ignores taps on the scene, and its back button leads out.
-TEST_F(BrokenData, TheScreenShowsItsBackdropAndLeadsOutByTheBackButton) {
+TEST_F(AnimalGameScreenBrokenData, TheScreenShowsItsBackdropAndLeadsOutByTheBackButton) {
   struct Case {
     const char* label;
     std::function<void(nlohmann::json&)> spoil;
@@ -63,7 +63,7 @@ TEST_F(BrokenData, TheScreenShowsItsBackdropAndLeadsOutByTheBackButton) {
 // A data file that lacks a scenario its scene needs (a visitor's exit, the clock, the carrot,
 // the bubble, a with-cat reaction, a cloud) is refused when the scene loads, with a trace that
 // names it; the child sees the scene picture and leaves by the back button.
-TEST_F(BrokenData, AMissingScenarioIsTracedAtLoadAndTheChildCanLeave) {
+TEST_F(AnimalGameScreenBrokenData, AMissingScenarioIsTracedAtLoadAndTheChildCanLeave) {
   const std::pair<const char*, const char*> cases[] = {
       {"mouse", "abilityToWalkStop"}, {"fish", "clockFun"},       {"hamster", "funCarrotPlay"},
       {"frog", "funTap"},             {"dog", "idleTapWithCat"}, {"spider", "fourthFoodIdle"},
@@ -94,7 +94,7 @@ TEST_F(BrokenData, AMissingScenarioIsTracedAtLoadAndTheChildCanLeave) {
 // A file that departs from its shipped form in ways play survives (an extra sound, a number
 // where a text was, a timeline no step plays) gives the scene and its zones as before, without
 // a word from the data.
-TEST_F(BrokenData, AFileOffItsShippedFormStillPlays) {
+TEST_F(AnimalGameScreenBrokenData, AFileOffItsShippedFormStillPlays) {
   nlohmann::json& data = *GameGlobs::assets()->getObject("catData");
   data["locationSounds"]["purr"] = "cat_purr";
   data["touchObjects"][0]["x"] = std::stoi(data["touchObjects"][0]["x"].get<std::string>());

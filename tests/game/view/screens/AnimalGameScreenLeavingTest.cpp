@@ -12,7 +12,7 @@ using namespace game;
 
 namespace {
 
-using Leaving = support::AnimalScreenFixture;
+using AnimalGameScreenLeaving = support::AnimalScreenFixture;
 
 bool isCompleted(const std::string& name) {
   const auto completed = LocationsDataController::locationStates().completedLocations;
@@ -25,7 +25,7 @@ bool isCompleted(const std::string& name) {
 // out records the progress, tears the screen down from inside the press or the walk's end,
 // and leads to the choice of animals through the overlay, with nothing of the bee left
 // sounding or pending.
-TEST_F(Leaving, EachWayOutRecordsTheProgressAndLeadsToTheChoiceThroughTheOverlay) {
+TEST_F(AnimalGameScreenLeaving, EachWayOutRecordsTheProgressAndLeadsToTheChoiceThroughTheOverlay) {
   enum class Way { BackWhileAsleep, BackDuringTheWalk, WalkEnds };
   struct Case {
     const char* label;
@@ -84,7 +84,7 @@ TEST_F(Leaving, EachWayOutRecordsTheProgressAndLeadsToTheChoiceThroughTheOverlay
 
 // The constructor's hide at start-up met an empty screen: every game screen is idle, hidden
 // and empty until shown, and a second hide changes nothing.
-TEST_F(Leaving, AHideWithNothingShownDoesNothing) {
+TEST_F(AnimalGameScreenLeaving, AHideWithNothingShownDoesNothing) {
   for (const AnimalRow& row : AnimalTable::rows()) {
     auto* view = game.view<AnimalGameScreen>(row.names.modelKey);
     ASSERT_NE(view, nullptr) << row.names.name;

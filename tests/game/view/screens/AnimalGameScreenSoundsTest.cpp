@@ -15,7 +15,7 @@ namespace {
 
 constexpr int FRAME = support::GameLaunch::FRAME_MS;
 
-class Sounds : public support::AnimalScreenFixture {
+class AnimalGameScreenSounds : public support::AnimalScreenFixture {
  protected:
   // Every draw of the game gives this number: chances and choices are fixed.
   static void drawAlways(double r) {
@@ -68,7 +68,7 @@ constexpr Greeting GREETINGS[] = {
 
 // At the wake-up's start the wake-up prompt fades, and the greeting follows after the
 // animal's delay, once; with voice prompts switched off too (the cat stands for all there).
-TEST_F(Sounds, TheGreetingFollowsTheWakeUpAfterTheAnimalsDelay) {
+TEST_F(AnimalGameScreenSounds, TheGreetingFollowsTheWakeUpAfterTheAnimalsDelay) {
   drawAlways(0.99);  // hints stay silent
   const auto expectGreeting = [&](const Greeting& g, bool prompts) {
     SCOPED_TRACE(std::string(g.animal) + (prompts ? " prompts on" : " prompts off"));
@@ -100,7 +100,7 @@ TEST_F(Sounds, TheGreetingFollowsTheWakeUpAfterTheAnimalsDelay) {
 
 // The first hint comes 6000 ms after the first sleep step starts; its voice is spoken when the
 // prompt chance passes (81 draws in 100), after every voice of the animal has been faded.
-TEST_F(Sounds, AHintSpeaksItsVoiceByChance) {
+TEST_F(AnimalGameScreenSounds, AHintSpeaksItsVoiceByChance) {
   struct Case {
     double draw;
     bool prompts;
@@ -129,7 +129,7 @@ TEST_F(Sounds, AHintSpeaksItsVoiceByChance) {
 // A hint for a key without a voice of its own speaks the voice it stands for; a hint whose
 // action has no voice is silent. The first awake hint comes 4000 ms after the idle starts; the
 // draw picks the hinted action among those not done yet, and passes the prompt chance.
-TEST_F(Sounds, AHintSpeaksTheVoiceItsKeyStandsFor) {
+TEST_F(AnimalGameScreenSounds, AHintSpeaksTheVoiceItsKeyStandsFor) {
   struct Case {
     const char* animal;
     double draw;
@@ -169,7 +169,7 @@ TEST_F(Sounds, AHintSpeaksTheVoiceItsKeyStandsFor) {
 // A necessary action other than the wake-up may earn a compliment 1000 ms after its step
 // starts (51 draws in 100). It is skipped for good while any voice of the animal is still
 // registered as playing, and it does not ask the voice-prompt switch.
-TEST_F(Sounds, ComplimentsFollowNecessaryActionsByChanceUnlessAVoiceSounds) {
+TEST_F(AnimalGameScreenSounds, ComplimentsFollowNecessaryActionsByChanceUnlessAVoiceSounds) {
   struct Case {
     const char* label;
     double draw;
@@ -215,7 +215,7 @@ TEST_F(Sounds, ComplimentsFollowNecessaryActionsByChanceUnlessAVoiceSounds) {
 // Leaving half a second after two necessary actions: neither compliment nor the pending
 // greeting is heard afterwards, and no timer of the screen is left. Two necessary steps cannot
 // be tapped within a second, so the location's own player starts them.
-TEST_F(Sounds, NothingIsHeardAfterLeavingWithVoicesPending) {
+TEST_F(AnimalGameScreenSounds, NothingIsHeardAfterLeavingWithVoicesPending) {
   drawAlways(0.0);  // every chance passes
   loadVoicesOf("cat");
   const std::size_t pendingBefore = TimeProcessor::size();
@@ -238,7 +238,7 @@ TEST_F(Sounds, NothingIsHeardAfterLeavingWithVoicesPending) {
 // Each animal's step triggers, as its row gives them: at once or after a delay, with or without
 // fading the other voices first, at every start or once a show; all silent while voice prompts
 // are off. The steps are started on the location's own player, twice where it matters.
-TEST_F(Sounds, EachAnimalsStepTriggersSpeakItsLines) {
+TEST_F(AnimalGameScreenSounds, EachAnimalsStepTriggersSpeakItsLines) {
   struct Case {
     const char* animal;
     const char* scenario;
@@ -295,7 +295,7 @@ TEST_F(Sounds, EachAnimalsStepTriggersSpeakItsLines) {
 }
 
 // The once-a-show ability voice is spoken again at the next show.
-TEST_F(Sounds, TheAbilityVoiceLatchLastsOneShow) {
+TEST_F(AnimalGameScreenSounds, TheAbilityVoiceLatchLastsOneShow) {
   drawAlways(0.99);
   loadVoicesOf("sheep");
   for (int show = 1; show <= 2; ++show) {

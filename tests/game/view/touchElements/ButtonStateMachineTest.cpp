@@ -46,7 +46,7 @@ const Signals END{C::BUTTON_END_PRESSED};
 const Signals RELEASE{C::BUTTON_END_PRESSED, C::BUTTON_PRESSED};
 const Signals PRESS_ONLY{C::BUTTON_PRESSED};
 
-class StateMachines : public TouchFixture {
+class ButtonStateMachines : public TouchFixture {
  protected:
   void SetUp() override {
     TouchFixture::SetUp();
@@ -206,7 +206,7 @@ const std::vector<Case> TRANSPARENT_CASES = {
 
 }  // namespace
 
-TEST_F(StateMachines, TexturedButtonTable) {
+TEST_F(ButtonStateMachines, TexturedButtonTable) {
   for (const Case& c : TEXTURED_CASES) {
     auto button = std::make_shared<TexturedButton>(buttonTextures(100, 60), c.params);
     button->setPosition(IN.x, IN.y);
@@ -221,7 +221,7 @@ TEST_F(StateMachines, TexturedButtonTable) {
   }
 }
 
-TEST_F(StateMachines, TransparentButtonTable) {
+TEST_F(ButtonStateMachines, TransparentButtonTable) {
   for (const bool leftTop : {false, true}) {
     for (const Case& c : TRANSPARENT_CASES) {
       Value params = record({{"width", 100}, {"height", 60}, {"isLeftTopPivot", leftTop}});
@@ -239,7 +239,7 @@ TEST_F(StateMachines, TransparentButtonTable) {
   }
 }
 
-TEST_F(StateMachines, SettersChangeStateWithoutSignals) {
+TEST_F(ButtonStateMachines, SettersChangeStateWithoutSignals) {
   auto box = std::make_shared<TexturedButton>(buttonTextures(100, 60), record({{"isCheckBox", 1}}));
   auto plain = std::make_shared<TexturedButton>(buttonTextures(100, 60));
   SignalLog log;
@@ -296,7 +296,7 @@ TEST_F(StateMachines, SettersChangeStateWithoutSignals) {
   plain->dispose();
 }
 
-TEST_F(StateMachines, LabelHookHearsDefaultFirstThenTheLabelState) {
+TEST_F(ButtonStateMachines, LabelHookHearsDefaultFirstThenTheLabelState) {
   auto button = std::make_shared<TexturedButton>(buttonTextures(100, 60));
   std::vector<std::string> heard;
   button->controller().setLabelUpdate([&](C::ViewMode s) { heard.push_back(textOf(s)); });
@@ -308,7 +308,7 @@ TEST_F(StateMachines, LabelHookHearsDefaultFirstThenTheLabelState) {
   button->dispose();
 }
 
-TEST_F(StateMachines, PressedButtonMovesDownByPressedYOverScale) {
+TEST_F(ButtonStateMachines, PressedButtonMovesDownByPressedYOverScale) {
   GameGlobs::setScale(2);
   auto button = std::make_shared<TexturedButton>(buttonTextures(100, 60), record({{"pressedY", 20}}));
   button->setPosition(IN.x, IN.y);
@@ -322,7 +322,7 @@ TEST_F(StateMachines, PressedButtonMovesDownByPressedYOverScale) {
   button->dispose();
 }
 
-TEST_F(StateMachines, TriggeredCarriesDispatchDataOrNullAndDoesNotBubble) {
+TEST_F(ButtonStateMachines, TriggeredCarriesDispatchDataOrNullAndDoesNotBubble) {
   auto withData = std::make_shared<TexturedButton>(buttonTextures(100, 60), record({{"dispatchData", "btnPlay"}}));
   auto withoutData = std::make_shared<TransparentButton>(record({{"width", 100}, {"height", 60}, {"dispatchData", 0}}));
   withData->setPosition(IN.x, IN.y);

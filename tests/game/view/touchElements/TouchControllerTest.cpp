@@ -35,7 +35,7 @@ struct Heard {
   const TouchRecord* address;
 };
 
-class Registry : public TouchFixture {
+class TouchRegistry : public TouchFixture {
  protected:
   TouchCallback listener(const std::string& who) {
     return [this, who](const TouchRecord& r) { heard.push_back({who, r, &r}); };
@@ -58,10 +58,10 @@ class Registry : public TouchFixture {
 
 // A layer as the language list uses it, on a drawing area 1440 x 1080 at scale 1: its parent
 // stands at (marginLeft, marginTop) = (-240, 0).
-class RegistryWithLayer : public Registry {
+class TouchRegistryWithLayer : public TouchRegistry {
  protected:
   void SetUp() override {
-    Registry::SetUp();
+    TouchRegistry::SetUp();
     GameGlobs::setContainerWidth(1440);
     GameGlobs::setContainerHeight(1080);
     parent = std::make_shared<engine::Container>();
@@ -73,7 +73,7 @@ class RegistryWithLayer : public Registry {
   }
   void TearDown() override {
     layer->dispose();
-    Registry::TearDown();
+    TouchRegistry::TearDown();
   }
   Value params = record({{"isTouchUpdateAlways", true}, {"pivotX", 0}, {"pivotY", 0}, {"action", "touchedEvent"}});
   TouchStage screen{1440, 1080};
@@ -83,7 +83,7 @@ class RegistryWithLayer : public Registry {
 
 }  // namespace
 
-TEST_F(RegistryWithLayer, LayerCoversTheDrawingAreaAndReportsAGesture) {
+TEST_F(TouchRegistryWithLayer, LayerCoversTheDrawingAreaAndReportsAGesture) {
   const engine::Rect covered = layer->quad()->bounds(screen.stage.get());
   EXPECT_EQ(covered, (engine::Rect{0, 0, 1440, 1080}));
   EXPECT_EQ(layer->quad()->alpha(), 0.0f);
@@ -106,7 +106,7 @@ TEST_F(RegistryWithLayer, LayerCoversTheDrawingAreaAndReportsAGesture) {
   EXPECT_NE(TouchController::recordOf(layer.get()), first);
 }
 
-TEST_F(RegistryWithLayer, WithoutUpdatesTheCallbackHearsOnlyTheEnd) {
+TEST_F(TouchRegistryWithLayer, WithoutUpdatesTheCallbackHearsOnlyTheEnd) {
   params.set("isTouchUpdateAlways", false);  // read anew at the next touch-down
   screen.began({10, 10});
   screen.moved({20, 10});
@@ -117,7 +117,7 @@ TEST_F(RegistryWithLayer, WithoutUpdatesTheCallbackHearsOnlyTheEnd) {
   EXPECT_EQ(heard[0].record.endPos, (Point{30, 10}));
 }
 
-TEST_F(RegistryWithLayer, ASecondFingerSilencesBothUntilOneIsLeft) {
+TEST_F(TouchRegistryWithLayer, ASecondFingerSilencesBothUntilOneIsLeft) {
   screen.began({100, 100}, 1);
   screen.began({300, 300}, 2);  // two touches: nothing
   screen.moved({110, 100}, 1);
@@ -131,7 +131,7 @@ TEST_F(RegistryWithLayer, ASecondFingerSilencesBothUntilOneIsLeft) {
   EXPECT_EQ(heard[2].record.endPos, (Point{330, 300}));
 }
 
-TEST_F(RegistryWithLayer, ATwoFingerStartCarriesNoStartOfAnEarlierTouch) {
+TEST_F(TouchRegistryWithLayer, ATwoFingerStartCarriesNoStartOfAnEarlierTouch) {
   screen.tap({50, 50});
   heard.clear();
   screen.touches.began(1, {100, 100});
@@ -147,7 +147,7 @@ TEST_F(RegistryWithLayer, ATwoFingerStartCarriesNoStartOfAnEarlierTouch) {
   EXPECT_FALSE(after->startPos || after->currentPos || after->endPos);  // cleared once the end was heard
 }
 
-TEST_F(RegistryWithLayer, ATouchBegunUnderTheLockDeliversOnlyItsEnd) {
+TEST_F(TouchRegistryWithLayer, ATouchBegunUnderTheLockDeliversOnlyItsEnd) {
   screen.tap({50, 50});
   heard.clear();
   GameGlobs::setIsAllTouchEventsDisabled(true);
@@ -164,7 +164,7 @@ TEST_F(RegistryWithLayer, ATouchBegunUnderTheLockDeliversOnlyItsEnd) {
   EXPECT_EQ(heard.size(), 1u);  // nothing at all under the lock
 }
 
-TEST_F(RegistryWithLayer, ADisposedLayerFeedsNothing) {
+TEST_F(TouchRegistryWithLayer, ADisposedLayerFeedsNothing) {
   layer->dispose();
   EXPECT_EQ(layer->numChildren(), 0);
   TouchController::setTouchPhase(one(engine::TouchPhase::Ended, {10, 10}));  // the registry itself still answers
@@ -174,7 +174,7 @@ TEST_F(RegistryWithLayer, ADisposedLayerFeedsNothing) {
   EXPECT_TRUE(heard.empty());
 }
 
-TEST_F(Registry, EveryRecordHearsTheEndOfATouchThatBeganOutsideAll) {
+TEST_F(TouchRegistry, EveryRecordHearsTheEndOfATouchThatBeganOutsideAll) {
   Box a(0, 0, 100, 100), b(200, 0, 100, 100);
   TouchController::registerTouchedObject(&a, listener("a"));
   TouchController::registerTouchedObject(&b, listener("b"));
@@ -189,7 +189,7 @@ TEST_F(Registry, EveryRecordHearsTheEndOfATouchThatBeganOutsideAll) {
   }
 }
 
-TEST_F(Registry, ATouchOnOneObjectEndsForBoth) {
+TEST_F(TouchRegistry, ATouchOnOneObjectEndsForBoth) {
   Box a(0, 0, 100, 100), b(200, 0, 100, 100);
   TouchController::registerTouchedObject(&a, listener("a"));
   TouchController::registerTouchedObject(&b, listener("b"));
@@ -201,7 +201,7 @@ TEST_F(Registry, ATouchOnOneObjectEndsForBoth) {
   EXPECT_EQ(heard[3].record.startPos, (Point{250, 50}));
 }
 
-TEST_F(Registry, OverlappingObjectsGoToTheFirstRegistered) {
+TEST_F(TouchRegistry, OverlappingObjectsGoToTheFirstRegistered) {
   Box a(0, 0, 100, 100), b(0, 0, 100, 100);
   TouchController::registerTouchedObject(&b, listener("b"));
   TouchController::registerTouchedObject(&a, listener("a"));
@@ -210,7 +210,7 @@ TEST_F(Registry, OverlappingObjectsGoToTheFirstRegistered) {
   EXPECT_EQ(phases(), (std::vector<std::string>{"b began", "b moved"}));
 }
 
-TEST_F(Registry, HitRectangleIsHalfOpenAndShiftedByThePivot) {
+TEST_F(TouchRegistry, HitRectangleIsHalfOpenAndShiftedByThePivot) {
   Box box(100, 50, 80, 40, record({{"isTouchUpdateAlways", true}, {"pivotX", -10}, {"pivotY", 5}}));
   TouchController::registerTouchedObject(&box, listener("box"));
   const struct {
@@ -226,7 +226,7 @@ TEST_F(Registry, HitRectangleIsHalfOpenAndShiftedByThePivot) {
   }
 }
 
-TEST_F(Registry, RegistrationKeepsOneRecordPerObject) {
+TEST_F(TouchRegistry, RegistrationKeepsOneRecordPerObject) {
   Box a(0, 0, 10, 10);
   TouchController::registerTouchedObject(nullptr, listener("none"));
   TouchController::registerTouchedObject(&a, listener("first"));
@@ -251,7 +251,7 @@ TEST_F(Registry, RegistrationKeepsOneRecordPerObject) {
   EXPECT_FALSE(TouchController::isTouchedObjectRegistered(&a));
 }
 
-TEST_F(Registry, IgnoresEmptyListsManyFingersAndStandingTouches) {
+TEST_F(TouchRegistry, IgnoresEmptyListsManyFingersAndStandingTouches) {
   Box a(0, 0, 100, 100);
   TouchController::registerTouchedObject(&a, listener("a"));
   TouchController::setTouchPhase({});
@@ -262,7 +262,7 @@ TEST_F(Registry, IgnoresEmptyListsManyFingersAndStandingTouches) {
   EXPECT_TRUE(heard.empty());
 }
 
-TEST_F(Registry, ParametersAreReadAnewAtEachTouchDown) {
+TEST_F(TouchRegistry, ParametersAreReadAnewAtEachTouchDown) {
   Value params = record({{"isTouchUpdateAlways", false}, {"action", "first"}});
   Box a(0, 0, 100, 100, params);
   TouchController::registerTouchedObject(&a, listener("a"));
@@ -274,7 +274,7 @@ TEST_F(Registry, ParametersAreReadAnewAtEachTouchDown) {
   EXPECT_EQ(heard[0].record.action.toString(), "second");
 }
 
-TEST_F(Registry, ARecordDeletedByAnEarlierCallbackIsNotCalled) {
+TEST_F(TouchRegistry, ARecordDeletedByAnEarlierCallbackIsNotCalled) {
   Box a(0, 0, 10, 10), b(0, 0, 10, 10);
   TouchController::registerTouchedObject(&a, [&](const TouchRecord&) {
     heard.push_back({"a", {}, nullptr});
