@@ -13,7 +13,6 @@
 #include "game/model/screens/ScreenModel.h"
 #include "game/tools/ZipLoader.h"
 #include "game/utils/Design.h"
-#include "game/view/core/AppBuilder.h"
 #include "game/view/core/AppView.h"
 #include "game/view/core/GameView.h"
 #include "game/view/screens/templates/ScreenBase.h"
@@ -24,9 +23,7 @@ GameLaunch::~GameLaunch() { shutDown(); }
 
 void GameLaunch::launch(int width, int height, bool rasterizes) {
   shutDown();
-  resetServices(m_storage.path());
-  AppBuilder::reset();
-  VoiceCheck::reset();
+  resetAllServices(m_storage.path());
   engine::RuntimeOptions options;
   options.headless = !m_windowed;
   options.rasterizes = rasterizes;
@@ -63,7 +60,7 @@ void GameLaunch::shutDown() {
   ZipLoader::waitIdle();  // no unpack writes into the storage folder once it goes
   m_entry.reset();
   m_runtime.reset();
-  GameGlobs::reset();
+  resetAllServices();
   clicks.clear();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Shared fixtures of the game's tests: a private storage folder of its own, the static
 // services reset, and an asset store loaded to completion by draining the main thread.
+// Fixtures call resetAllServices in SetUp, with their storage, and in TearDown, without; a test
+// that needs a service in a special state sets it after the reset.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,8 +22,11 @@ class TempFolder : public pellowin::testing::TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 };
 
-// Puts every static service of the app back to a fresh launch with storage in `storage`.
-void resetServices(const std::filesystem::path& storage);
+// Puts every static service of the game back as a fresh launch finds it, in the order the
+// game's own teardown keeps: the unpacks still running end and the main thread's leftovers
+// run, the saves on their way reach the storage they were meant for, then each service is
+// emptied. The private storage is then `storage`, or none when it is empty (saves go nowhere).
+void resetAllServices(const std::filesystem::path& storage = {});
 
 // Loads the store's queue and drains the main thread until it completes; false when it
 // did not complete within a minute of real time.

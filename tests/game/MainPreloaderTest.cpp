@@ -2,8 +2,6 @@
 // pictures.
 #include <gtest/gtest.h>
 
-#include "engine/display/DisposalQueue.h"
-#include "engine/text/FontRegistry.h"
 #include "game/GameGlobs.h"
 #include "game/MainPreloader.h"
 #include "game/configs/GameConfig.h"
@@ -26,7 +24,7 @@ TEST(MainPreloader, CarriesALoadingTextForEachOfTheTwentyTwoLanguages) {
 
 TEST(MainPreloader, BuildsWithoutItsPicturesAndPlacesTheText) {
   support::TempFolder storage;
-  support::resetServices(storage.path());
+  support::resetAllServices(storage.path());
   GameGlobs::setContainerWidth(1920);
   GameGlobs::setContainerHeight(1080);
   CustomFontsLoader::init();
@@ -43,6 +41,5 @@ TEST(MainPreloader, BuildsWithoutItsPicturesAndPlacesTheText) {
   preloader->refreshLoaderBar(0.5);  // kept, nothing drawn from it
   EXPECT_EQ(preloader->progressValue(), 0.5);
   preloader->dispose();
-  engine::DisposalQueue::flush();
-  engine::FontRegistry::reset();
+  support::resetAllServices();
 }

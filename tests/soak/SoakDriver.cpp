@@ -73,7 +73,6 @@ SoakDriver::SoakDriver(SoakOptions options)
 
 SoakDriver::~SoakDriver() {
   m_game.shutDown();
-  game::RandomSource::reset();
 }
 
 long SoakDriver::residentKb() {

@@ -57,14 +57,8 @@ json jump(const std::string& name) { return {{"type", "scenario"}, {"scenarioNam
 
 class AnimalDataStore : public ::testing::Test {
  protected:
-  void SetUp() override {
-    support::resetServices(storage.path());
-    AnimalData::reset();
-  }
-  void TearDown() override {
-    AnimalData::reset();
-    GameGlobs::reset();
-  }
+  void SetUp() override { support::resetAllServices(storage.path()); }
+  void TearDown() override { support::resetAllServices(); }
   // A store holding one data object "testData" with that content.
   std::shared_ptr<engine::AssetStore> storeWith(const json& data) {
     animtest::writeText(storage.path() / "data" / "testData.json", data.dump());

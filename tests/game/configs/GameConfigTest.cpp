@@ -5,10 +5,12 @@
 #include "game/GameConst.h"
 #include "game/GameGlobs.h"
 #include "game/configs/GameConfig.h"
+#include "tests/game/GameTestSupport.h"
 
 using namespace game;
 
 TEST(GameConfig, FontNamesPathsAndLanguages) {
+  support::resetAllServices();
   EXPECT_EQ(GameConfig::fontNameFor("zh-CN"), "plw_zh_CN_TW");
   EXPECT_EQ(GameConfig::fontNameFor("zh-TW"), "plw_zh_CN_TW");
   EXPECT_EQ(GameConfig::fontNameFor("ar"), "plw_ar");
@@ -18,7 +20,7 @@ TEST(GameConfig, FontNamesPathsAndLanguages) {
   EXPECT_EQ(GameConfig::getBundlePathToDirectory("cat/"), "androidAssets/cat/bundle/");
   GameGlobs::setAppMode("other");
   EXPECT_EQ(GameConfig::getAssetsPathToDirectory("cat/"), "cat/");
-  GameGlobs::reset();
+  support::resetAllServices();  // the app mode back to its default
   EXPECT_EQ(GameConfig::supportedLanguages().size(), 20u);
   EXPECT_FALSE(GameConfig::isSupportedLanguage("hi"));
   EXPECT_EQ(GameConfig::getLocalizationSoundsPath("xx"), GameConfig::getLocalizationSoundsPath("en"));

@@ -11,7 +11,7 @@
 namespace game::support {
 
 struct FakeVoiceCheck {
-  // Replaces the state, folder, load, probe and update-flag hooks (VoiceCheck::reset undoes it).
+  // Replaces the state, folder, load, probe and update-flag hooks (resetAllServices undoes it).
   void installVoiceHooks() {
     VoiceCheck::Hooks& h = VoiceCheck::hooks();
     h.voiceSoundsForLangState = [this](const std::string& lang) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/GameGlobs.h"
-#include "game/core/VoiceCheck.h"
 #include "game/core/VoiceSwitchOn.h"
 #include "game/core/processors/TextProcessor.h"
+#include "tests/game/GameTestSupport.h"
 #include "tests/game/core/FakeVoiceCheck.h"
 
 using namespace game;
@@ -21,16 +21,11 @@ namespace {
 class VoiceSwitchOnCheck : public ::testing::Test, public support::FakeVoiceCheck {
  protected:
   void SetUp() override {
-    TextProcessor::reset();
+    support::resetAllServices();
     TextProcessor::setCurrentLang("de");
-    GameGlobs::reset();
     installVoiceHooks();
   }
-  void TearDown() override {
-    VoiceCheck::reset();
-    TextProcessor::reset();
-    GameGlobs::reset();
-  }
+  void TearDown() override { support::resetAllServices(); }
 
   void check(Caller caller) {
     VoiceSwitchOn::run(caller, {[this] { return wanted; }, [this] { asked.push_back("untick"); },

@@ -5,11 +5,12 @@
 
 #include "engine/text/FontRegistry.h"
 #include "game/tools/CustomFontsLoader.h"
+#include "tests/game/GameTestSupport.h"
 
 using namespace game;
 
 TEST(CustomFontsLoader, RegistersTheSevenFontsUnderTheirNames) {
-  engine::FontRegistry::reset();
+  game::support::resetAllServices();
   CustomFontsLoader::init();
   for (const char* name : {"plw_default", "plw_ar", "plw_hy", "plw_ja", "plw_ko", "plw_zh_CN_TW", "plw_vi"}) {
     auto font = engine::FontRegistry::font(name);
@@ -17,5 +18,5 @@ TEST(CustomFontsLoader, RegistersTheSevenFontsUnderTheirNames) {
     EXPECT_FALSE(font->isEmpty()) << name;
     EXPECT_EQ(font->rightToLeft(), std::string(name) == "plw_ar") << name;
   }
-  engine::FontRegistry::reset();
+  game::support::resetAllServices();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/tools/MathMethods.h"
+#include "tests/game/GameTestSupport.h"
 
 using namespace game;
 
@@ -23,7 +24,7 @@ TEST(MathMethods, RandomChancePassesPercentsPlusOneTimesInAHundred) {
     RandomSource::set([r] { return r; });
     for (int k = 0; k < 4; ++k) passes[k] += MathMethods::isRandomChanceByPercents(percents[k]);
   }
-  RandomSource::reset();
+  game::support::resetAllServices();
   EXPECT_EQ(passes[0], 1);
   EXPECT_EQ(passes[1], 81);
   EXPECT_EQ(passes[2], 100);
@@ -35,5 +36,5 @@ TEST(MathMethods, RandomIndexCoversEveryChoice) {
   EXPECT_EQ(MathMethods::randomIndex(4), 3);
   RandomSource::set([] { return 0.0; });
   EXPECT_EQ(MathMethods::randomIndex(4), 0);
-  RandomSource::reset();
+  game::support::resetAllServices();
 }

@@ -63,7 +63,7 @@ struct Rating : ::testing::Test {
   std::shared_ptr<engine::AssetStore> texts;
 
   void SetUp() override {
-    support::resetServices(storage.path());
+    support::resetAllServices(storage.path());
     texts = std::make_shared<engine::AssetStore>(1.0f, support::installedDirectory());
     texts->enqueue("assets/data/localization");
     ASSERT_TRUE(support::loadAndWait(*texts));
@@ -71,10 +71,7 @@ struct Rating : ::testing::Test {
     TextProcessor::init();
     AppRatingController::setService(service);
   }
-  void TearDown() override {
-    AppRatingController::reset();
-    GameGlobs::reset();
-  }
+  void TearDown() override { support::resetAllServices(); }
 };
 
 }  // namespace

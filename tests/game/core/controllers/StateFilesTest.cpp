@@ -19,7 +19,7 @@ namespace {
 
 struct StateFiles : ::testing::Test {
   support::TempFolder storage;
-  void SetUp() override { support::resetServices(storage.path()); }
+  void SetUp() override { support::resetAllServices(storage.path()); }
   std::vector<std::uint8_t> bytesOf(const std::string& path) {
     FileProcessor::flush();
     std::ifstream in(storage.path() / path, std::ios::binary);

@@ -43,8 +43,7 @@ std::vector<std::uint8_t> sineWav(double seconds) {
 class SoundProcessorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MainThreadQueue::drain();  // nothing left over from another test
-    SoundProcessor::reset();
+    support::resetAllServices();  // nothing left over from another test
     const auto base = m_folder.path() / "assets" / "baseSounds";
     writeFile(base / "tone.wav", sineWav(0.2));
     writeFile(base / "longTone.wav", sineWav(2.0));
@@ -73,10 +72,7 @@ class SoundProcessorTest : public ::testing::Test {
     SoundProcessor::setIsFreezable(true);
     SoundProcessor::init(m_store);
   }
-  void TearDown() override {
-    SoundProcessor::reset();
-    MainThreadQueue::drain();
-  }
+  void TearDown() override { support::resetAllServices(); }
 
   // Mixes `frames` frames, then delivers what ended, as the next frame of the app would.
   std::vector<float> pull(std::size_t frames) {

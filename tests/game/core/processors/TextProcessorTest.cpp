@@ -9,7 +9,6 @@
 #include "tests/game/GameTestSupport.h"
 #include "game/GameConst.h"
 #include "game/GameGlobs.h"
-#include "game/configs/GameConfig.h"
 #include "game/core/processors/TextProcessor.h"
 #include "tests/support/TraceCapture.h"
 
@@ -21,14 +20,14 @@ struct Texts : ::testing::Test {
   support::TempFolder storage;
   std::shared_ptr<engine::AssetStore> store;
   void SetUp() override {
-    support::resetServices(storage.path());
+    support::resetAllServices(storage.path());
     store = std::make_shared<engine::AssetStore>(1.0f, support::installedDirectory());
     store->enqueue("assets/data/localization");
     ASSERT_TRUE(support::loadAndWait(*store));
     GameGlobs::setAssets(store);
     TextProcessor::init();
   }
-  void TearDown() override { GameGlobs::reset(); }
+  void TearDown() override { support::resetAllServices(); }
 };
 
 struct Label {
@@ -61,7 +60,7 @@ struct BrokenTexts : ::testing::Test {
     std::ofstream(installed / ("localization/" + lang + ".json"), std::ios::binary) << content;
   }
   void SetUp() override {
-    support::resetServices(storage.path());
+    support::resetAllServices(storage.path());
     std::filesystem::create_directories(installed / "localization");
     put("en", R"({"play":"PLAY","skip":"SKIP","oops":"OOPS!"})");
     put("fr", "");                                          // empty
@@ -74,7 +73,7 @@ struct BrokenTexts : ::testing::Test {
     GameGlobs::setAssets(store);
     TextProcessor::init();
   }
-  void TearDown() override { GameGlobs::reset(); }
+  void TearDown() override { support::resetAllServices(); }
 };
 
 }  // namespace
@@ -122,7 +121,7 @@ TEST_F(Texts, LanguageChangedListenersRunOncePerRegistrationAndOnlyOnAChange) {
 
 TEST(TextsWithoutStore, EmptyUntilTheStoreHoldsTheTexts) {
   game::support::TempFolder storage;
-  game::support::resetServices(storage.path());
+  game::support::resetAllServices(storage.path());
   TextProcessor::init();
   EXPECT_EQ(TextProcessor::text("play"), "");
 }

@@ -6,6 +6,7 @@
 #include "engine/display/DisposalQueue.h"
 #include "engine/display/Quad.h"
 #include "game/core/processors/TimeProcessor.h"
+#include "tests/game/GameTestSupport.h"
 
 using namespace game;
 
@@ -22,11 +23,11 @@ struct Timeouts : ::testing::Test {
   std::uint64_t clock = 1000;
   std::vector<std::string> log;
   void SetUp() override {
-    TimeProcessor::reset();
+    support::resetAllServices();
     TimeProcessor::setClock([this] { return clock; });
     TimeProcessor::init();
   }
-  void TearDown() override { TimeProcessor::reset(); }
+  void TearDown() override { support::resetAllServices(); }
   void advance(std::uint64_t ms) {
     clock += ms;
     TimeProcessor::tick();

@@ -55,7 +55,7 @@ TEST(ScreenTable, EveryMismatchWithTheModelsIsNamed) {
 
 TEST(ScreenTable, AModelThatNoScreenShowsStopsTheStartUp) {
   support::TempFolder storage;
-  support::resetServices(storage.path());
+  support::resetAllServices(storage.path());
   engine::RuntimeOptions options;
   options.headless = true;
   options.rasterizes = false;

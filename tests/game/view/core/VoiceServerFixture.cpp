@@ -73,8 +73,7 @@ ServerProcessor::Limits quickLimits() {
 }
 
 void VoiceServerFixture::SetUp() {
-  resetServices(storage.path());
-  AppBuilder::reset();
+  resetAllServices(storage.path());
   // An installed tree with the folders the stores queue, all empty: nothing but voices loads.
   for (const char* folder : {"assets/data", "assets/baseSounds", "base"}) fs::create_directories(installed / folder);
   AppBuilder::setDirectories(installed.path(), storage.path());
@@ -88,10 +87,7 @@ void VoiceServerFixture::SetUp() {
 
 void VoiceServerFixture::TearDown() {
   client->shutdown();
-  AppBuilder::reset();  // waits for a running unpack
-  FileProcessor::flush();  // no save lands in the storage folder once it goes
-  ServerProcessor::reset();
-  engine::MainThreadQueue::drain();
+  resetAllServices();  // no unpack or save lands in the storage folder once it goes
 }
 
 void VoiceServerFixture::writeLocalVersions(const nlohmann::json& versions) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/display/DisposalQueue.h"
 #include "engine/render/Texture.h"
 #include "game/GameGlobs.h"
 #include "game/assets/Scenario.h"
@@ -45,18 +44,14 @@ std::vector<int> bloomPositions() {
 struct FrameAnimation : ::testing::Test {
   support::TempFolder storage;
   void SetUp() override {
-    support::resetServices(storage.path());
+    support::resetAllServices(storage.path());
     auto store = std::make_shared<engine::AssetStore>(1, support::installedDirectory());
     store->enqueue("assets/data/assetsScenarios.json");
     ASSERT_TRUE(support::loadAndWait(*store));
     ASSERT_TRUE(store->getObject(AssetAnimation::DATA_NAME));
     GameGlobs::setAssets(store);
   }
-  void TearDown() override {
-    AppClock::reset();
-    engine::DisposalQueue::flush();
-    GameGlobs::reset();
-  }
+  void TearDown() override { support::resetAllServices(); }
   // A store holding only this scenario data, in place of the shipped file.
   void useScenarioData(const json& data) {
     animtest::writeText(storage.path() / "custom" / "assetsScenarios.json", data.dump());

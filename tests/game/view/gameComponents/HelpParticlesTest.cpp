@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/display/DisposalQueue.h"
 #include "game/GameGlobs.h"
 #include "game/core/AppClock.h"
 #include "game/core/processors/TimeProcessor.h"
@@ -32,7 +31,7 @@ struct HelpHint : ::testing::Test {
   HelpParticlesPtr hint;
 
   void SetUp() override {
-    support::resetServices(storage.path());
+    support::resetAllServices(storage.path());
     GameGlobs::setContainerWidth(1920);  // scale 1, no margins unless a test sets them
     GameGlobs::setContainerHeight(1080);
     const auto data = storage.path() / "data";
@@ -49,10 +48,7 @@ struct HelpHint : ::testing::Test {
   void TearDown() override {
     if (hint) hint->removeAll();
     hint.reset();
-    AppClock::reset();
-    engine::DisposalQueue::flush();
-    TimeProcessor::reset();
-    GameGlobs::reset();
+    support::resetAllServices();
   }
   float alpha() const { return hint->helpParticles()->alpha(); }
   // Alpha at each given time, the clocks run up to it.

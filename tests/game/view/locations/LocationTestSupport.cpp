@@ -8,13 +8,10 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/MainThreadQueue.h"
-#include "engine/display/DisposalQueue.h"
 #include "game/GameConst.h"
 #include "game/GameGlobs.h"
 #include "game/configs/AnimalTable.h"
 #include "game/configs/GameConfig.h"
-#include "game/core/AppClock.h"
-#include "game/core/processors/TimeProcessor.h"
 #include "game/tools/MathMethods.h"
 #include "game/utils/Design.h"
 #include "game/view/core/AnimalSceneFactory.h"
@@ -85,7 +82,7 @@ AnimalLocationPtr makeScene(const std::string& animal, LocationParams params) {
 }
 
 void LocationFixture::SetUp() {
-  support::resetServices(storage.path());
+  support::resetAllServices(storage.path());
   GameGlobs::setAppMode(GameConst::MOBILE_APP_ANDROID);
   GameGlobs::setScale(1);
   GameGlobs::setContainerWidth(1920);
@@ -107,11 +104,7 @@ void LocationFixture::TearDown() {
   if (m_overlaidStore) GameGlobs::assets()->removeStore("installed", false);  // the shared store lives on
   m_overlaidStore.reset();
   location.reset();
-  engine::DisposalQueue::flush();
-  AppClock::reset();
-  TimeProcessor::reset();
-  GameGlobs::reset();
-  AppBuilder::reset();
+  support::resetAllServices();
 }
 
 bool LocationFixture::overlayAssets(const std::filesystem::path& folder) {

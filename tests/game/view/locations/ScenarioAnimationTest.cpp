@@ -57,7 +57,7 @@ struct ScenarioPlayer : ::testing::Test {
   Log shownAtChange;  // the timeline still shown when a step start is reported
 
   void SetUp() override {
-    support::resetServices(storage.path());
+    support::resetAllServices(storage.path());
     animtest::writeText(storage.path() / "data" / "testAnimalData.json", DATA);
     GameGlobs::setAssets(animtest::loadStore(storage.path() / "data"));
     animtest::writeBundle(storage.path() / "bundle", TIMELINES);
@@ -69,9 +69,7 @@ struct ScenarioPlayer : ::testing::Test {
     if (player) player->removeAll();
     player.reset();
     if (bundle) bundle->dispose();
-    AppClock::reset();
-    engine::DisposalQueue::flush();
-    GameGlobs::reset();
+    support::resetAllServices();
   }
   ScenarioAnimationPtr makePlayer() {
     // Read as it stands: the player meets faults that the load check would refuse.

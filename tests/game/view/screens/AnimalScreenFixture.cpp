@@ -12,7 +12,6 @@
 #include "game/assets/AnimalData.h"
 #include "game/core/processors/SoundProcessor.h"
 #include "game/model/screens/ScreenModel.h"
-#include "game/tools/MathMethods.h"
 #include "game/utils/Design.h"
 #include "game/view/core/AppBuilder.h"
 #include "game/view/core/GameView.h"
@@ -31,8 +30,6 @@ void AnimalScreenFixture::SetUp() {
 }
 
 void AnimalScreenFixture::TearDown() {
-  SoundProcessor::setObserver({});
-  RandomSource::reset();
   game.shutDown();
 }
 

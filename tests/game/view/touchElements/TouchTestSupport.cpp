@@ -1,9 +1,6 @@
 #include "TouchTestSupport.h"
 
-#include "engine/display/DisposalQueue.h"
-#include "game/GameGlobs.h"
 #include "game/core/processors/TimeProcessor.h"
-#include "game/view/touchElements/TouchController.h"
 
 namespace game::touchtest {
 
@@ -64,15 +61,9 @@ std::vector<engine::TexturePtr> buttonTextures(int width, int height) {
 }
 
 void TouchFixture::SetUp() {
-  support::resetServices(storage.path());
-  TouchController::reset();
+  support::resetAllServices(storage.path());
 }
 
-void TouchFixture::TearDown() {
-  TouchController::reset();
-  engine::DisposalQueue::flush();
-  GameGlobs::reset();
-  TimeProcessor::reset();
-}
+void TouchFixture::TearDown() { support::resetAllServices(); }
 
 }  // namespace game::touchtest
