@@ -9,7 +9,6 @@
 #include "engine/anim/AnimationBundle.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/MainThreadQueue.h"
-#include "engine/display/DisposalQueue.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
 #include "game/GameGlobs.h"
@@ -17,6 +16,7 @@
 #include "game/view/gameComponents/AssetAnimation.h"
 #include "game/view/gameComponents/HelpParticles.h"
 #include "game/view/locations/ScenarioAnimation.h"
+#include "tests/game/GameTestSupport.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ bool drainUntil(Done done) {
 }
 
 void BM_ChoiceScreenFrame(benchmark::State& state) {
-  game::GameGlobs::reset();
+  game::support::resetAllServices();
   game::GameGlobs::setContainerWidth(1920);
   game::GameGlobs::setContainerHeight(1080);
   game::GameGlobs::setScale(1);
@@ -77,10 +77,8 @@ void BM_ChoiceScreenFrame(benchmark::State& state) {
   }
   state.counters["quads"] = static_cast<double>(list.quadCount());
   stage->removeChildren(true);
-  game::AppClock::reset();
   bundle->dispose();
-  engine::DisposalQueue::flush();
-  game::GameGlobs::reset();
+  game::support::resetAllServices();
 }
 BENCHMARK(BM_ChoiceScreenFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -8,47 +8,29 @@
 #include "ResidentMemory.h"
 #include <sys/resource.h>
 
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
 
 #include "engine/runtime/Runtime.h"
 #include "game/GameGlobs.h"
-#include "game/PellowinMobileAndroidRelease.h"
-#include "game/PreloaderLogo.h"
-#include "game/core/processors/TextProcessor.h"
-#include "game/core/processors/TimeProcessor.h"
-#include "game/view/core/AppBuilder.h"
+#include "tests/game/GameLaunch.h"
 
 namespace {
 
-void BM_LaunchToViewsBuilt(benchmark::State& state) {
-  const auto storage = std::filesystem::temp_directory_path() / "pellowin-launch-bench";
-  for (auto _ : state) {
-    std::filesystem::remove_all(storage);
-    game::GameGlobs::reset();
-    game::TextProcessor::reset();
-    game::TimeProcessor::reset();
-    game::AppBuilder::reset();
-    engine::RuntimeOptions options;
-    options.headless = true;
-    options.width = 1920;
-    options.height = 1080;
-    options.installedDirectory = PELLOWIN_APP_DIR;
-    options.storageDirectory = storage;
+// The views are built when the main menu's model was shown.
+bool areViewsBuilt(game::support::GameLaunch& game) {
+  engine::Runtime& runtime = game.runtime();
+  return game.entry().app() && game::GameGlobs::assets() && runtime.engine() && runtime.engine()->root() &&
+         static_cast<engine::Container*>(runtime.engine()->root())->numChildren() >= 25;
+}
 
+void BM_LaunchToViewsBuilt(benchmark::State& state) {
+  for (auto _ : state) {
+    game::support::GameLaunch game;  // an empty private storage of its own
+    game.setSystemClock();
+    game.setVoiceServer("http://127.0.0.1:9/");  // probed for real, refused at once: the game offline
     const auto start = std::chrono::steady_clock::now();
-    engine::Runtime runtime(options);
-    game::PellowinMobileAndroidRelease entry(runtime, std::make_shared<game::PreloaderLogo>("http://127.0.0.1:9/"));
-    // The views are built when the main menu's model was shown.
-    for (int i = 0; i < 100000; ++i) {
-      runtime.runOnce();
-      if (entry.app() && game::GameGlobs::assets() && runtime.engine() && runtime.engine()->root() &&
-          static_cast<engine::Container*>(runtime.engine()->root())->numChildren() >= 25)
-        break;
-    }
+    game.launch(1920, 1080);
+    for (int i = 0; i < 100000 && !areViewsBuilt(game); ++i) game.runtime().runOnce();
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     state.counters["resident_MB"] = bench::residentMegabytes();
     rusage usage{};

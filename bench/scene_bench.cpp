@@ -28,21 +28,12 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
-#include "game/App.h"
-#include "game/GameGlobs.h"
-#include "game/PellowinMobileAndroidRelease.h"
-#include "game/PreloaderLogo.h"
 #include "game/configs/AnimalTable.h"
 #include "game/core/AppClock.h"
-#include "game/core/GameCore.h"
 #include "game/core/processors/SoundProcessor.h"
-#include "game/core/processors/TextProcessor.h"
-#include "game/core/processors/TimeProcessor.h"
-#include "game/model/Model.h"
-#include "game/view/core/AppBuilder.h"
-#include "game/view/core/AppView.h"
-#include "game/view/core/GameView.h"
+#include "game/model/screens/ScreenModel.h"
 #include "game/view/screens/templates/ScreenBase.h"
+#include "tests/game/GameLaunch.h"
 
 namespace {
 
@@ -76,25 +67,16 @@ class HandPulledSound {
 // The real game up to its main menu, from the first benchmark that asks for it until main()
 // ends it, before the static objects its teardown still reaches are gone.
 struct Game {
-  std::filesystem::path storage = std::filesystem::temp_directory_path() / "pellowin-scene-bench";
-  std::unique_ptr<engine::Runtime> runtime;
-  std::unique_ptr<game::PellowinMobileAndroidRelease> entry;
+  game::support::GameLaunch launch;  // an empty private storage of its own
   HandPulledSound sound;
   std::uint64_t soundPassedMs = 0;
 
   bool start() {
-    std::filesystem::remove_all(storage);
-    engine::RuntimeOptions options;
-    options.headless = true;
-    options.width = 1920;
-    options.height = 1080;
-    options.installedDirectory = PELLOWIN_APP_DIR;
-    options.storageDirectory = storage;
-    runtime = std::make_unique<engine::Runtime>(options);
-    entry = std::make_unique<game::PellowinMobileAndroidRelease>(*runtime,
-                                                                 std::make_shared<game::PreloaderLogo>("http://127.0.0.1:9/"));
-    sound.install();  // before the first frame: nothing has played yet
-    soundPassedMs = runtime->milliseconds();
+    launch.setSystemClock();
+    launch.setVoiceServer("http://127.0.0.1:9/");  // probed for real, refused at once: the game offline
+    launch.beforeStartUp = [this] { sound.install(); };  // before the first frame: nothing has played yet
+    launch.launch(1920, 1080);
+    soundPassedMs = runtime().milliseconds();
     // The screens listen to their models only once the main menu is built: a show asked for
     // before that is lost.
     const auto deadline = Clock::now() + LOAD_WAIT;
@@ -106,12 +88,12 @@ struct Game {
     runFrames(120);
     return isMainMenuBuilt();
   }
-  game::GameView* root() const { return entry && entry->app() ? entry->app()->gameCore()->appView()->root() : nullptr; }
+  engine::Runtime& runtime() { return launch.runtime(); }
   bool isMainMenuBuilt() const {
-    const auto* menu = root() ? dynamic_cast<const game::ScreenBase*>(root()->view("mainMenuScreen")) : nullptr;
+    const auto* menu = launch.view<game::ScreenBase>("mainMenuScreen");
     return menu && menu->isBuilt();
   }
-  game::ScreenModel* model(const std::string& key) const { return entry->app()->gameCore()->model().getModel(key); }
+  game::ScreenModel* model(const std::string& key) const { return launch.screenModel(key); }
 
   // Shows a screen the way the overlay does and waits for its hand-back, draining the main
   // thread without drawing (the software renderer's time is no part of the game's). The
@@ -141,8 +123,8 @@ struct Game {
   // Frames on the system clock; the sound keeps up with the game time they cover.
   void runFrames(int n) {
     for (int i = 0; i < n; ++i) {
-      runtime->runOnce();
-      const std::uint64_t now = runtime->milliseconds();
+      runtime().runOnce();
+      const std::uint64_t now = runtime().milliseconds();
       sound.pass(static_cast<double>(now - soundPassedMs) / 1000.0);
       soundPassedMs = now;
     }
@@ -217,11 +199,11 @@ void BM_SceneFrame(benchmark::State& state) {
   }
   g->runFrames(30);
   engine::DrawList list;
-  engine::Renderer* renderer = g->runtime->renderer();
+  engine::Renderer* renderer = g->runtime().renderer();
   for (auto _ : state) {
     const auto begin = Clock::now();
     game::AppClock::clock().advanceTime(FRAME_SECONDS);
-    renderer->buildDrawList(g->runtime->engine()->stage(), list);
+    renderer->buildDrawList(g->runtime().engine()->stage(), list);
     benchmark::DoNotOptimize(list.quadCount());
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
     g->sound.pass(FRAME_SECONDS);
@@ -240,6 +222,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  g_game.reset();  // the game's teardown resets services whose state is static
+  g_game.reset();  // the game's teardown, and every static service reset
   return 0;
 }

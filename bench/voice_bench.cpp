@@ -17,16 +17,14 @@
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/net/HttpClient.h"
-#include "engine/storage/FileStorage.h"
 #include "game/GameGlobs.h"
 #include "game/PreloaderLogo.h"
 #include "game/configs/GameConfig.h"
-#include "game/core/processors/FileProcessor.h"
 #include "game/core/processors/ServerProcessor.h"
 #include "game/core/processors/SoundProcessor.h"
-#include "game/core/processors/TextProcessor.h"
 #include "game/tools/ZipLoader.h"
 #include "game/view/core/AppBuilder.h"
+#include "tests/game/GameTestSupport.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace fs = std::filesystem;
@@ -66,13 +64,8 @@ void BM_ProbeToLoadedVoiceSet(benchmark::State& state) {
     const fs::path storage = root / "storage";
     fs::remove_all(storage);
     fs::create_directories(storage);
-    game::TextProcessor::reset();
-    game::SoundProcessor::reset();
-    game::ServerProcessor::reset();
+    game::support::resetAllServices(storage);
     game::GameConfig::init(std::make_shared<game::PreloaderLogo>(server.url("/")));
-    game::GameConfig::setDeviceLanguage("en");
-    game::FileProcessor::setStorage(std::make_shared<engine::FileStorage>(storage.string()));
-    game::AppBuilder::reset();
     game::AppBuilder::setDirectories(installed, storage);
     game::ServerProcessor::setHttpClient(client);
     game::SoundProcessor::init(game::AppBuilder::soundsAssets());
@@ -94,9 +87,8 @@ void BM_ProbeToLoadedVoiceSet(benchmark::State& state) {
     if (!game::GameGlobs::isVoiceHelpsEnabled()) state.SkipWithError("the voice set did not load");
   }
   state.counters["longest_drain_ms"] = longestDrainMs;
-  game::AppBuilder::reset();
   client->shutdown();
-  engine::MainThreadQueue::drain();
+  game::support::resetAllServices();  // no unpack or save lands in the folder once it goes
   fs::remove_all(root);
 }
 BENCHMARK(BM_ProbeToLoadedVoiceSet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);

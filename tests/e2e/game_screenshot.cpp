@@ -12,14 +12,13 @@
 #include <thread>
 #include <vector>
 
-#include "engine/runtime/ManualTimeSource.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/FileStorage.h"
-#include "game/PellowinMobileAndroidRelease.h"
 #include "game/PreloaderLogo.h"
-#include "game/core/VoiceCheck.h"
 #include "game/core/processors/FileProcessor.h"
 #include "game/utils/Design.h"
+#include "tests/game/GameLaunch.h"
 
 namespace {
 struct Tap {
@@ -53,20 +52,11 @@ int main(int argc, char** argv) {
       taps.push_back(tap);
     else seconds = std::stod(arg);
   }
-  const auto storage = std::filesystem::temp_directory_path() / "pellowin-screenshot";
-  std::filesystem::remove_all(storage);
-  if (completed) writeCompletedProgress(storage);
-
-  engine::RuntimeOptions options;
-  options.headless = true;
-  options.width = width;
-  options.height = height;
-  options.timeSource = std::make_shared<engine::ManualTimeSource>(0);
-  options.installedDirectory = PELLOWIN_APP_DIR;
-  options.storageDirectory = storage;
-  engine::Runtime runtime(options);
-  game::PellowinMobileAndroidRelease entry(runtime, std::make_shared<game::PreloaderLogo>("http://127.0.0.1:9/"));
-  if (online) game::VoiceCheck::hooks().isConnection = [](std::function<void(bool)> answer) { answer(true); };
+  game::support::GameLaunch game;  // an empty private storage of its own
+  if (completed) writeCompletedProgress(game.storagePath());
+  if (online) game.setOnline();
+  game.launch(width, height);
+  engine::Runtime& runtime = game.runtime();
   const int frames = static_cast<int>(seconds * 1000 / 16);
   for (int i = 0; i < frames; ++i) {
     const double now = i * 0.016;

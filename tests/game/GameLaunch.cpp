@@ -23,20 +23,21 @@ GameLaunch::~GameLaunch() { shutDown(); }
 
 void GameLaunch::launch(int width, int height, bool rasterizes) {
   shutDown();
-  resetAllServices(m_storage.path());
+  resetAllServices();  // the entry object sets the private storage the runtime has
   engine::RuntimeOptions options;
   options.headless = !m_windowed;
   options.rasterizes = rasterizes;
   options.width = width;
   options.height = height;
-  options.timeSource = m_clock;
+  if (!m_systemClock) options.timeSource = m_clock;
   options.installedDirectory = m_installed.empty() ? installedDirectory() : m_installed;
   if (!m_storageFromTheSystem) options.storageDirectory = m_storage.path();
   m_runtime = std::make_unique<engine::Runtime>(options);
   const std::string server = m_voiceServer.empty() ? "http://127.0.0.1:9/" : m_voiceServer;
   m_entry = std::make_unique<PellowinMobileAndroidRelease>(*m_runtime, std::make_shared<PreloaderLogo>(server));
   VoiceCheck::hooks().playSound = [this](const std::string& name) { clicks.push_back(name); };
-  if (m_voiceServer.empty()) VoiceCheck::hooks().isConnection = [](std::function<void(bool)> answer) { answer(false); };
+  if (m_voiceServer.empty())
+    VoiceCheck::hooks().isConnection = [online = m_online](std::function<void(bool)> answer) { answer(online); };
   if (beforeStartUp) beforeStartUp();
 }
 

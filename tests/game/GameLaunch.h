@@ -1,12 +1,16 @@
 #pragma once
-// The real game, headless, on a manual time source: the entry object, the start-up chain and
-// every screen, driven frame by frame with real touches in stage coordinates. Asset loading runs
-// on real worker threads, so waits poll frame by frame with a generous cap.
+// The real game, headless, on a manual time source (or the system clock for the benchmarks):
+// the entry object, the start-up chain and every screen, driven frame by frame with real
+// touches in stage coordinates. Asset loading runs on real worker threads, so waits poll frame
+// by frame with a generous cap.
 //
-// Unless a voice server is given, the start-up check's probe answers false at once and no
-// server listens at the configured address; the connection notice that follows is closed for
-// the tests that tap screens (launchToMainMenu). Clicks that GameCore plays for the menu
-// buttons are collected in `clicks`.
+// Unless a voice server is given, the start-up check's probe answers false at once (or true,
+// setOnline) and no server listens at the configured address; the connection notice that
+// follows is closed for the tests that tap screens (launchToMainMenu). Clicks that GameCore
+// plays for the menu buttons are collected in `clicks`.
+//
+// The benchmarks, the soak and the screenshot tool launch the game through here too: one
+// headless start-up, with every static service reset first and again at the shutdown.
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -51,6 +55,12 @@ class GameLaunch {
   // Before launch: the runtime asks the system for the private storage folder, as the shipped
   // game does, in place of the test's own (storagePath()).
   void setStorageFromTheSystem() { m_storageFromTheSystem = true; }
+  // Before launch: without a voice server the probe answers true at once, as if online.
+  void setOnline() { m_online = true; }
+  // Before launch: the runtime's own system clock in place of the manual one, for benchmarks
+  // that measure wall time. They drive frames through runtime().runOnce(): the frame helpers
+  // below step the manual clock and suit the manual clock only.
+  void setSystemClock() { m_systemClock = true; }
   // Launches and runs until the main menu is built and the overlay's first fade is over, with
   // the connection notice dismissed: touches reach the menu.
   bool launchToMainMenu(int width = 1920, int height = 1080, bool rasterizes = true);
@@ -132,6 +142,8 @@ class GameLaunch {
   bool m_windowed = false;
   std::filesystem::path m_installed;
   bool m_storageFromTheSystem = false;
+  bool m_online = false;
+  bool m_systemClock = false;
   std::shared_ptr<engine::ManualTimeSource> m_clock = std::make_shared<engine::ManualTimeSource>(0);
   std::unique_ptr<engine::Runtime> m_runtime;
   std::unique_ptr<PellowinMobileAndroidRelease> m_entry;
