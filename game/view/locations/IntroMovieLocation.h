@@ -31,7 +31,7 @@ class IntroMovieLocation : public BundleScene {
   void loadAnimationBundle();
   void onLoadedBundle(engine::AnimationBundlePtr bundle);
   void addAnimalsAnimations();
-  void onFinishedGameHandler(const std::string& key);
+  void onFinishedGameHandler();
 
   LocationParams m_params;
   ScenarioAnimationPtr m_movieAnimation;
