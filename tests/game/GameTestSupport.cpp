@@ -56,4 +56,4 @@ bool loadAndWait(engine::AssetStore& store) {
 
 std::filesystem::path installedDirectory() { return PELLOWIN_APP_DIR; }
 
-}  // namespace game::testing
+}  // namespace game::support
