@@ -2,9 +2,8 @@
 // A loaded animation bundle (docs/bundle-format.md): its atlases and its timelines by name.
 // load() reads, parses and decodes on a worker thread and builds the textures on the main
 // thread through MainThreadQueue; its callback comes at a later drain, never inside load().
-// Each bundle timeline is a root timeline, so the game's look-up "by name with the linkage
-// rootTimeline" is timeline(name). dispose() frees the atlases: every clip still made from
-// the bundle lets go of its parts at once and draws nothing from then on.
+// dispose() frees the atlases: every clip still made from the bundle lets go of its parts at
+// once and draws nothing from then on.
 #include <functional>
 #include <map>
 #include <memory>

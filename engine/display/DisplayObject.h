@@ -83,7 +83,8 @@ class DisplayObject : public EventDispatcher {
   virtual DisplayObject* hitTest(Point local);
 
   // Appends what this object draws, under the matrix of its parent space (visible or not).
-  virtual void draw(DrawList& list, const Matrix& parentMatrix, float parentAlpha, BlendMode parentBlend) const {}
+  virtual void draw(DrawList& /*list*/, const Matrix& /*parentMatrix*/, float /*parentAlpha*/,
+                    BlendMode /*parentBlend*/) const {}
   // Draws the object if it is visible and, when the list gathers damage, damages what changed
   // since the last such frame and notes where it drew. The way into the tree for a renderer
   // and for a container's children.

@@ -1,7 +1,7 @@
 #pragma once
 // Listener registry and dispatch. Listeners are added and removed by the identity of
-// (object, member function), as the game drops "that very handler"; lambdas are kept
-// under a returned id. Dispatch is safe against listeners that add or remove listeners,
+// (object, member function), so a caller removes a handler by naming it again; lambdas,
+// which do not compare, are kept under a returned id. Dispatch is safe against listeners that add or remove listeners,
 // or dispose the dispatching object, while it runs:
 //   - a listener removed during a dispatch is not called later in that dispatch;
 //   - a listener added during a dispatch is first called by the next one.

@@ -1,7 +1,7 @@
 #pragma once
 // The identity of a callback given as (object, member function). Member-function pointers
 // compare equal where std::function objects cannot, so listeners and timeouts can be
-// dropped "by that very callback".
+// dropped by naming the same callback again.
 #include <cstring>
 #include <typeindex>
 

@@ -1,11 +1,8 @@
 #pragma once
 // The typed record of one animal data file ("catData.json"): the sound maps, the clip names,
 // the touch zones, the hint spots and the scenarios. It is parsed once per loaded data object.
-// Only what breaks play refuses a file (AnimalDataCheck: a scenario the scene needs missing, a
-// jump cycle, an unmapped step key, a coordinate that is no number, a zone of no area), traced
-// a line a problem, so a scene never runs on a file it cannot play. Anything else that the
-// content tests hold the shipped files to (extra keys, numbers written as numbers, unused
-// entries) is read as it stands, without a word.
+// Only what breaks play refuses a file (AnimalDataCheck), traced a line a problem, so a scene
+// never runs on a file it cannot play; anything else is read as it stands, without a word.
 //
 // Readers take fields; nothing is looked up by key with a silent default. The hint spots are
 // shared entries: a location that marks a spot for a second show marks the loaded entry.

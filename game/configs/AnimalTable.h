@@ -4,13 +4,6 @@
 // the game screens themselves and the default progress list are all built from these rows, so
 // an animal is added by adding its row (and, where its scene has behaviour of its own, its
 // scene class in AnimalSceneFactory). The rows are data only: nothing here knows the view.
-//
-// Every name a screen uses is derived from the animal's name once (AnimalNames). The sound rows
-// say how the screen answers a step start and a voice request: which step starts call for a
-// voice, how each such voice is played (at once, after fading the others, once a show, or
-// later through a timed voice), which voice keys stand for another, and how long the greeting
-// waits. Compliments follow the location's necessary actions; a row only says whether the
-// screen gives any.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -88,7 +81,7 @@ struct AnimalRow {
   int progressRank = 0;  // position in the default location list
   BackdropLayout backdrop;
   std::uint32_t greetingDelayMs = 0;
-  bool givesCompliments = true;
+  bool givesCompliments = true;  // after the location's necessary actions
   std::vector<StepTrigger> stepTriggers;
   std::vector<VoiceBranch> voiceBranches;
   std::vector<VoiceAlias> voiceAliases;

@@ -33,7 +33,6 @@ std::string platformFolder() {
 }  // namespace
 
 void GameConfig::init(std::shared_ptr<PreloaderLogo> config) { configObject() = std::move(config); }
-const std::shared_ptr<PreloaderLogo>& GameConfig::config() { return configObject(); }
 
 std::string GameConfig::gamesDataPath() { return cfg().gamesDataPath(); }
 std::string GameConfig::settingsDataPath() { return cfg().settingsDataPath(); }
@@ -100,6 +99,5 @@ std::string GameConfig::complimentSoundName() {
 }
 
 void GameConfig::setDeviceLanguage(std::string code) { device() = std::move(code); }
-const std::string& GameConfig::deviceLanguage() { return device(); }
 
 }  // namespace game

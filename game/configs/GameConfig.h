@@ -52,7 +52,6 @@ class GameConfig {
   static constexpr int DEFAULT_VOICE_COMPLIMENTS_PERCENTS = 50;
 
   static void init(std::shared_ptr<PreloaderLogo> config);
-  static const std::shared_ptr<PreloaderLogo>& config();
 
   // Forwarded to the configuration object.
   static std::string gamesDataPath();
@@ -82,7 +81,6 @@ class GameConfig {
 
   // The device language as the runtime reports it (set at start-up).
   static void setDeviceLanguage(std::string code);
-  static const std::string& deviceLanguage();
 };
 
 }  // namespace game

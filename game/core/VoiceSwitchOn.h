@@ -14,12 +14,10 @@
 //                                           connection notice (the state query has started a
 //                                           version check, which downloads by itself)
 //
-// A probe answer that comes when it is no longer wanted does nothing: after the caller's
-// isStillWanted() turns false or after the language changed again. The settings screen asks
-// while its box is ticked on the screen that asked. The language list passes none: its change
-// of language stands once the list is gone, so a late answer still switches prompts on and
-// downloads them, or flags the retry; only the notice, which needs the screen, is skipped by the
-// list's showNotice. A probe that never answers leaves everything as it is.
+// A probe answer that comes once the caller's isStillWanted() is false, or after the language
+// changed again, does nothing. The language list passes no such test: its change of language
+// stands once the list is gone, so a late answer still switches prompts on or flags the retry;
+// only the notice, which needs the screen, is skipped.
 #include <functional>
 #include <string>
 

@@ -9,7 +9,7 @@ namespace game {
 class IModel {
  public:
   virtual ~IModel() = default;
-  virtual void executeMethod(const std::string& method, const Value& params = {}) {}
+  virtual void executeMethod(const std::string& /*method*/, const Value& /*params*/ = {}) {}
 };
 
 }  // namespace game

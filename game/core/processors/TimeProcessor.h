@@ -3,7 +3,8 @@
 // background. The list is tested once per frame of the runtime (also while the 2D engine is
 // stopped); stop() keeps what remained of every entry and start() counts it again.
 //
-// Callbacks are (object, member function) pairs, so a caller drops "that very callback".
+// Callbacks are (object, member function) pairs, so a caller drops a timeout by naming its
+// callback again (lambdas do not compare).
 // A callback of an object that has been disposed is never called.
 #include <cstdint>
 #include <functional>

@@ -2,8 +2,9 @@
 // The visual hint that shows the child where to tap: a sparkle animation that fades in over a
 // spot, stays, fades out, and may come back once. Spots are shared HelpSpot entries in design
 // coordinates; the hint clears the entry's second-show mark itself once it has scheduled the
-// second show. It shows nothing while visual clues are switched off. Fades run on AppClock::clock(), the waits on the freezable timeouts, so
-// they stand still while the app is in the background.
+// second show. It shows nothing while visual clues are switched off. Fades run on
+// AppClock::clock(), the waits on the freezable timeouts, so they stand still while the app is
+// in the background.
 //
 // It takes no touches. The sparkle textures are the store's sequence "helpParticles"; the
 // hint only shares them, so its teardown leaves them usable for every later hint.

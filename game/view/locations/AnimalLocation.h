@@ -1,32 +1,14 @@
 #pragma once
-// The animated scene of one animal. Its game screen lays touch zones over it and forwards
-// every zone type to onTouched; the location turns taps into requested scenarios by whether
-// the animal sleeps and which step runs, counts the necessary actions, decides when the animal
-// may walk, repeats the ability-to-walk clip, runs the help-hint timers and reports to the
-// screen through three hooks: every step start, every hint's action, and the end of the walk.
+// The animated scene of one animal. Its game screen forwards every zone tap to onTouched; the
+// location turns taps into requested scenarios, counts the necessary actions, decides when the
+// animal may walk, runs the hint timers and reports to the screen through three hooks (each
+// step start, each hint's action, the end of the walk). What differs between animals as data
+// comes from the animal's row (SceneRow); a scene class derives from it only where the
+// behaviour differs.
 //
 // A request never cuts a running clip: it waits in the animal object's one slot for the clip's
-// end, and a later request replaces it. Taps are accepted only in states whose key contains
-// "idle" or "sleep" (or equals "abilityToWalk" while awake).
-//
-// The location never ends itself: the screen calls removeAll once when it hides, possibly from
-// inside one of the location's own hooks (the walk's end); the scene's objects are detached at
-// once and freed when the call has unwound. A bundle that fails to load, and a data object that
-// is missing or breaks a rule, are traced and the scene, left empty, still calls `callback` (at
-// a later frame, never inside start), so the overlay fades and the back button leads out; a load
-// that completes after removeAll does nothing.
-//
-// What an animal's scene does that is data comes with the parameters from the animal's row
-// (SceneRow): its necessary actions, whether it has a fun object, what its larger "...Extended"
-// zones stand for, and whether its ability clip plays only once. The walk progress and the hint
-// timer are parts of their own (WalkProgress, HelpTimer); the state is the base's alone, and
-// scenes change it only through the operations below.
-//
-// The ability timer is a freezable timeout keyed by the base's member pointer, so the virtual
-// call reaches a scene's override and dropping works whichever scene armed it.
-//
-// An animal's scene class derives from it only where its behaviour differs, and overrides
-// single operations; what it does not handle it passes on to the base.
+// end. The screen may call removeAll from inside one of the location's own hooks (the walk's
+// end), so the scene's objects are detached at once and freed once the call has unwound.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,7 +36,9 @@ class AnimalLocation : public BundleScene {
 
   explicit AnimalLocation(LocationParams params);
   ~AnimalLocation() override;
-  // Starts loading the bundle; call once the location is owned by a shared pointer.
+  // Starts loading the bundle; call once the location is owned by a shared pointer. The ready
+  // callback comes at a later frame, also when the bundle or the data fails (traced, the scene
+  // left empty), so that the overlay fades and the back button leads out.
   void start();
 
   virtual void onTouched(const std::string& type);

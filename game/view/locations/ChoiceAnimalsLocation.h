@@ -1,13 +1,10 @@
 #pragma once
 // The choice screen's scene: the awake loops of the animals completed in this play-through,
-// and a sparkle hint that keeps pointing at a random animal not yet completed.
-//
-// The bundle is loaded only when at least one animal is completed, and one bundle serves every
-// awake animal; with nothing completed the scene is ready at once, inside its constructor.
-// Once the animations run (or the bundle has failed to load, traced), the scene calls the
-// ready callback and starts the hint cycle: the first hint 1000 ms later, then one every
-// 3500 ms (shown 2000 ms, cut at 2500 ms), all on freezable timeouts. After removeAll, or once
-// the scene is disposed, a late bundle does nothing: no animations, no ready call.
+// and a sparkle hint that keeps pointing at a random animal not yet completed. One bundle
+// serves every awake animal, loaded only when at least one is completed; with none the scene
+// is ready at once, inside its constructor. The hint cycle starts once the scene is ready (also
+// after a failed load, traced) and runs on freezable timeouts. After removeAll, or once the
+// scene is disposed, a late bundle does nothing.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,13 +1,8 @@
 #pragma once
-// The dog's scene: seven flowers from its data's "flower" zones, the dog, the last flower (in
-// front of the dog), the hint, bottom to top. A flower tap blooms that flower with the flower
-// sound whatever the dog does; a tap on a blooming flower does nothing, and a flower that has
-// closed blooms again. The two food zones lie on one bowl and act alike: accepted food taps
-// alternate "secondEating" and "eating", starting with "secondEating". The ability clip (a cat
-// comes) plays once; from its end on the with-cat reactions answer the dog's zones and the walk
-// tap leads out. While the ability clip is requested or plays, every tap but a flower's is
-// refused. A flower whose texture sequence is missing or too short for its bloom is left out
-// with a trace; the other flowers keep their zones.
+// The dog's scene: flowers from its data's "flower" zones, which bloom at a tap whatever the dog
+// does (the last one stands in front of the dog); one bowl under both food zones; and the
+// ability clip, a cat that comes once, after which the with-cat reactions answer the dog's
+// zones. A flower without its textures is left out with a trace; the others keep their zones.
 #include <vector>
 
 #include "game/view/gameComponents/AssetAnimation.h"

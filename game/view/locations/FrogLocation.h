@@ -1,12 +1,9 @@
 #pragma once
 // The frog's scene, which a stork visits once the frog may walk. Bottom to top: the bubble
-// (the fun object), the stork, the frog. Awake, the first tap on the frog brings a mosquito
-// ("idleTap"); then a tap on the food or the wake zone lets the frog eat it, once; after that
-// a tap on the frog plays "idleTap2", and before it nothing. Asleep, food taps do nothing. The
-// bubble takes a tap only while it rests: it plays "funTap" and starts again with "funStart"
-// 4000 ms of foreground time later. The host hears "abilityToWalkStop" both when the stork's
-// exit starts and when it ends. The hints follow the frog's one road (wake, tap the frog, the
-// food, the walk) without a random choice.
+// (the fun object), the stork, the frog. Awake, the first tap on the frog brings a mosquito,
+// which a food or wake tap then lets the frog eat, once; the bubble takes a tap only while it
+// rests. The host hears "abilityToWalkStop" both when the stork's exit starts and when it ends.
+// The hints follow the frog's one road (wake, tap the frog, the food, the walk).
 #include "game/view/locations/VisitedLocation.h"
 
 namespace game {

@@ -27,13 +27,12 @@ void IntroMovieLocation::onLoadedBundle(engine::AnimationBundlePtr bundle) {
 void IntroMovieLocation::addAnimalsAnimations() {
   m_movieAnimation = std::make_shared<ScenarioAnimation>(AnimalData::of(m_params.animationDataName));
   m_movieAnimation->setBundle(animationBundle());
-  m_movieAnimation->setOnCurrentAnimationCompleted(
-      [this](const std::string& key) { onFinishedGameHandler(key); });
+  m_movieAnimation->setOnCurrentAnimationCompleted([this](const std::string&) { onFinishedGameHandler(); });
   m_movieAnimation->playScenario(SCENARIO_NAME);
   addChild(m_movieAnimation);
 }
 
-void IntroMovieLocation::onFinishedGameHandler(const std::string&) {
+void IntroMovieLocation::onFinishedGameHandler() {
   if (m_isFinished || isRemoved()) return;
   m_isFinished = true;
   if (m_movieAnimation) m_movieAnimation->stop();  // the last frame stays shown

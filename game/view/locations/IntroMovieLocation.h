@@ -1,12 +1,9 @@
 #pragma once
-// The intro's scene: loads the intro's animation bundle and plays its one movie clip once
-// through a scenario player. When the clip reaches its last frame the scene stops it there
-// (the last frame stays shown) and calls the end hook once.
-//
-// The ready callback of the parameters is called once the bundle is in and the movie runs,
-// and also when the bundle fails to load (traced), so that the overlay fades and the skip
-// button leads on. After removeAll, or once the scene is disposed, a late bundle does nothing:
-// no movie, no ready call.
+// The intro's scene: loads the intro's animation bundle and plays its one movie clip once; at
+// the last frame it stops there (the frame stays shown) and calls the end hook once. The ready
+// callback comes once the movie runs, and also when the bundle fails to load (traced), so that
+// the overlay fades and the skip button leads on. After removeAll, or once the scene is
+// disposed, a late bundle does nothing.
 #include <functional>
 #include <memory>
 
@@ -34,7 +31,7 @@ class IntroMovieLocation : public BundleScene {
   void loadAnimationBundle();
   void onLoadedBundle(engine::AnimationBundlePtr bundle);
   void addAnimalsAnimations();
-  void onFinishedGameHandler(const std::string& key);
+  void onFinishedGameHandler();
 
   LocationParams m_params;
   ScenarioAnimationPtr m_movieAnimation;

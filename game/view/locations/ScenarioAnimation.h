@@ -6,8 +6,7 @@
 // reaction never cuts a running clip.
 //
 // The scenarios and the key → timeline map come from a typed data record (AnimalData). Clips
-// are drawn in design pixels; the player scales them by 1 / GameGlobs::scale() and moves them
-// by the margins, so a design point (x, y) shows at (x / scale + marginLeft, y / scale + marginTop).
+// are drawn in design pixels and placed as the design canvas lies on the screen.
 //
 // An owner may tear the player down (removeAll, dispose, or drop it) from inside either
 // callback: the player checks after every callback that it is still the same player and

@@ -1,12 +1,9 @@
 #pragma once
 // The spider's scene. Its meals are four clouds of the sky, lowest in the scene, each a player
-// of its own on the scene's data and bundle whose step starts reach the host. Asleep, a cloud
-// tap only plays that cloud's tap reaction. Awake, the clouds take taps only once the first tap
-// on the spider has brought the butterfly (the end of its step "idleTap2"); then each cloud
-// turns to sun once, and the scene refuses taps until that sun clip has played through, which
-// is when the meal counts. After the fourth the host is told once (onAbilityToWalkEnabled), the
-// hints stop, and the host's later "walk" tap sends the spider off: no walk zone, no ability
-// clip. The walk hides the butterfly and the umbrella.
+// of its own on the scene's data and bundle whose step starts reach the host. Awake, the clouds
+// take taps only once the first tap on the spider has brought the butterfly; each cloud then
+// turns to sun once, and its meal counts when that clip has played through. After the fourth,
+// the host's "walk" tap sends the spider off: it has no walk zone and no ability clip.
 #include <array>
 
 #include "game/view/locations/AnimalLocation.h"

@@ -1,18 +1,11 @@
 #pragma once
 // A scene that a second animal visits (a cat at the mouse's, the fish's and the hamster's, a
 // stork at the frog's). The visitor's player runs on the scene's own data and bundle and shows
-// nothing until it arrives: 5000 ms of foreground time after the step start that counted the
-// last necessary action, once, whatever the host animal is doing then. It arrives with its
-// "abilityToWalk" scenario; from its step "abilityToWalkStartLoop" on it waits, the walk
-// counts as played and the hints point to the walk. An accepted walk tap sends it away with
-// "abilityToWalkStop"; when that clip ends it stays shown, stopped, and the host animal's walk
-// is requested (queued behind the host's running clip, replacing a queued reaction), whose end
-// finishes the visit. Later walk taps do nothing. The host animal itself never plays
-// "abilityToWalk".
-//
-// The visitor's step starts reach the host unchanged and touch neither the state nor the
-// necessary actions. A data file without the visitor's scenarios leaves the walk refused:
-// the host's back button still leads out.
+// nothing until it arrives, once, a while after the last necessary action; an accepted walk tap
+// sends it away, and the end of that clip requests the host animal's walk, whose end finishes
+// the visit. The host itself never plays "abilityToWalk". The visitor's step starts reach the
+// host's hook but touch neither the state nor the necessary actions. A data file without the
+// visitor's scenarios leaves the walk refused: the back button still leads out.
 #include "game/view/locations/AnimalLocation.h"
 
 namespace game {

@@ -1,20 +1,14 @@
 #pragma once
 // An animal's game screen: shows the animal's location behind the transition overlay, forwards
-// every zone tap's type to it, plays the location sounds, voices and compliments, and leaves
-// when the animal has walked away or the back button is pressed: it records the progress
-// (completed once the walk has started), hides, and asks for the choice of animals through the
-// overlay. Both leaving triggers come from inside objects the hide releases; their memory is
-// kept until the frame ends.
+// every zone tap's type to it, plays the location sounds, voices and compliments as the
+// animal's row says, and leaves when the animal has walked away or the back button is pressed:
+// it records the progress (completed once the walk has started), hides, and asks for the
+// choice of animals through the overlay. Both leaving triggers come from inside objects the
+// hide releases; their memory is kept until the frame ends.
 //
-// Sounds, driven by the animal's row: at each step start a compliment may be scheduled (after a
-// necessary action other than the wake-up), the wake-up schedules the greeting, the row's step
-// triggers ask the voice handler for their voices, and the step's location sound plays. The
-// voice handler also speaks help hints, by chance. While voice prompts are switched off only
-// the greeting and the compliments sound. Every timed voice is a freezable timeout; the hide
-// cancels every pending one and fades every sound of both maps (a fade reaches the oldest
-// sound of a name).
-//
-// The fourteen animals' pairs are this class under their own names (AnimalGameScreens.h).
+// Every timed voice is a freezable timeout; the hide cancels every pending one and fades every
+// sound of both maps. The fourteen animals' screens are this class under their own names
+// (AnimalGameScreens.h).
 #include <string>
 
 #include "game/view/screens/templates/AnimalGameScreenTemplate.h"

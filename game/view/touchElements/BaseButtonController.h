@@ -47,7 +47,7 @@ class BaseButtonController : public engine::EventDispatcher {
   ViewMode viewMode() const { return m_viewMode; }
   void setViewMode(ViewMode mode);
   void setLabelUpdate(LabelUpdateFunction hook) { m_labelUpdateFunction = std::move(hook); }
-  virtual void update(const Value& params) {}
+  virtual void update(const Value& /*params*/) {}
   const Value& params() const { return m_params; }
 
   // Sends one of the three signals (also used by a press made by code).
@@ -67,7 +67,7 @@ class BaseButtonController : public engine::EventDispatcher {
   // A notice without our touch: the press lets go silently.
   virtual void loseTouch() { setViewAndState(ViewMode::Default, State::Idle); }
   // Shows the picture of a view mode (the frame of a clip; nothing for an invisible quad).
-  virtual void showViewMode(ViewMode mode) {}
+  virtual void showViewMode(ViewMode /*mode*/) {}
 
   void setViewAndState(ViewMode mode, State state);
   // The accepted touch-down: start signal, pressed look, armed long press.

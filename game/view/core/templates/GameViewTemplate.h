@@ -1,5 +1,5 @@
 #pragma once
-// The engine's root container: holds the first loading screen and the 24 screen views,
+// The engine's root container: holds the first loading screen and one view per screen row,
 // built once in the screen table's order (ScreenKinds), the transition overlay on top.
 #include <functional>
 #include <map>

@@ -1,13 +1,10 @@
 #pragma once
 // The language list: builds itself at construction and is registered with the touch registry
 // until its model's "hide" tears it down; it is never shown again. A single finger drags the
-// flags up and down without limit; on release the list snaps back into range over 0.3 s (a new
-// touch catches it where it stands). A release within 30 design px of the touch's start in both
-// directions is a tap: the flag under the finger is pressed by code and, 100 ms later, makes its
-// language current: texts switch, the settings file is written, the old voice set goes, and
-// the voice switch-on check runs, which may send "connectionControlScreen" or
-// "localizationControlScreen" up as gui events.
-// Nothing of a torn-down list runs later: its pending presses, its tween and late probe answers.
+// flags; on release the list snaps back into range, and a release close to the touch's start is
+// a tap that makes the flag's language current (texts, settings file, voice set, then the voice
+// switch-on check, which may send a notice up as a gui event). Nothing of a torn-down list runs
+// later: its pending presses, its tween and late probe answers.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -1,16 +1,10 @@
 #pragma once
 // The elements of an animal's game screen while it is shown, bottom to top: the backdrop
 // pictures of the animal's row, its location scene, the touch layer of its zones and the back
-// button. They live in one record, built whole by setInterfaceElements and released whole by
-// removeInterfaceElements; a hidden screen holds none.
-//
-// The backdrop change (changeBG) is the row's: the bee's and the ladybug's awake backdrop fades
-// in once a show; the spider's second scene fades in and its end sends the walk tap to the
-// location, the only way the spider walks. A change still running at the hide is cancelled
-// with its walk tap, so no tween touches a released picture or location.
-//
-// When the animal's data object is missing or breaks a rule, the screen shows its backdrop and
-// back button only: no location, no zones, and the screen hands back to the overlay itself.
+// button, built whole by setInterfaceElements and released whole by removeInterfaceElements.
+// The hide cancels a backdrop change still running (changeBG), its walk tap included, so no
+// tween touches a released picture or location. Without usable data the screen shows its
+// backdrop and back button only and hands back to the overlay itself.
 #include <functional>
 #include <memory>
 #include <optional>

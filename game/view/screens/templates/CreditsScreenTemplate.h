@@ -1,12 +1,9 @@
 #pragma once
-// The credits screen's elements, bottom to top: the shared background, the title
-// "special_thanks" and its "to" line, the bee and the dragonfly 140 design px above the
-// screen's bottom edge whatever the crop, two columns of names, a centred block of names, the
-// fixed heading "DESIGN AND ANIMATION" with its block of names, the back button and, above
+// The credits screen's elements, bottom to top: the shared background, the title and its "to"
+// line, the bee and the dragonfly, the columns and blocks of names, the back button and, above
 // everything, a transparent close area as large as the screen, so that every tap lands on it.
-// Every text is in the default font whatever the language, in 0xFFFF9F; the localized title
-// and "to" line read the same English words in every language. The elements exist only while
-// the screen is shown and are released together.
+// Every text is in the default font whatever the language. The elements exist only while the
+// screen is shown and are released together.
 #include <array>
 #include <memory>
 #include <optional>

@@ -432,6 +432,7 @@ TEST_F(LanguageScreen, TwoFlagsTappedWithin100msBothChangeInTheOrderOfTheTaps) {
 TEST_F(LanguageScreen, ASettingsFileNamingALanguageThatIsNotSelectableStartsInEnglishAndIsRewrittenAtTheNextChange) {
   for (const char* stored : {"hi", ""}) {
     SCOPED_TRACE(stored);
+    FileProcessor::flush();  // the last round's save lands before this one's file is written
     const std::string text = std::string(R"({"settings":{"language":")") + stored + R"(","other":1}})";
     const std::vector<std::uint8_t> bytes = FileProcessor::frame(text);
     std::filesystem::create_directories(game.storagePath() / "save");
