@@ -77,6 +77,19 @@ void AdvanceAndSubmission(benchmark::State& state) {
 }
 BENCHMARK(AdvanceAndSubmission)->Unit(benchmark::kMicrosecond);
 
+// The same frames as the game builds them: the tree's damage gathered with the draw list, no
+// pixels drawn.
+void AdvanceAndSubmissionWithDamage(benchmark::State& state) {
+  Scene scene;
+  auto renderer = Renderer::createOffscreen(static_cast<int>(kStageWidth), static_cast<int>(kStageHeight));
+  renderer->setRasterizes(false);
+  for (auto _ : state) {
+    scene.clock.advanceTime(1.0 / 60);
+    renderer->renderFrame(scene.stage, 0);
+  }
+}
+BENCHMARK(AdvanceAndSubmissionWithDamage)->Unit(benchmark::kMicrosecond);
+
 void AdvanceSubmissionAndDraw(benchmark::State& state) {
   Scene scene;
   auto renderer = Renderer::createOffscreen(static_cast<int>(kStageWidth), static_cast<int>(kStageHeight));

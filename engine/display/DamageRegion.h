@@ -19,7 +19,6 @@ class DamageRegion {
 
   void add(const PixelRect& rect);
   void clear() { m_rects.clear(); }
-  bool isEmpty() const { return m_rects.empty(); }
   // As added and joined so far, unclipped.
   const std::vector<PixelRect>& rects() const { return m_rects; }
 

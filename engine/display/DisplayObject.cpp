@@ -57,9 +57,9 @@ void DisplayObject::render(DrawList& list, const Matrix& parentMatrix, float par
     if (m_visible) draw(list, parentMatrix, parentAlpha, parentBlend);
     return;
   }
-  const std::size_t first = list.quadCount();
+  const PixelRect enclosing = list.beginCovering();
   if (m_visible) draw(list, parentMatrix, parentAlpha, parentBlend);
-  const PixelRect now = list.pixelsOf(first);
+  const PixelRect now = list.endCovering(enclosing);
   if (m_changed) {
     damage->add(m_drawn);
     damage->add(now);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/render/Texture.h"
 #include "engine/render/TextureSource.h"
@@ -12,6 +13,8 @@ void DrawList::clear() {
   m_vertices.clear();
   m_indices.clear();
   m_batches.clear();
+  m_quadPixels.clear();
+  m_covered = {};
 }
 
 void DrawList::addQuad(const Matrix& m, float w, float h, const Texture* texture, std::uint32_t rgb, float alpha,
@@ -42,6 +45,12 @@ void DrawList::addQuad(const Matrix& m, const Rect& r, TextureSource* source, fl
   v[1] = {{p1.x, p1.y}, color, {u1, v0}};
   v[2] = {{p2.x, p2.y}, color, {u0, v1}};
   v[3] = {{p3.x, p3.y}, color, {u1, v1}};
+  if (m_damage) {  // only frames that gather damage ask where a quad lies
+    const PixelRect pixels = PixelRect::covering(std::min({p0.x, p1.x, p2.x, p3.x}), std::min({p0.y, p1.y, p2.y, p3.y}),
+                                                 std::max({p0.x, p1.x, p2.x, p3.x}), std::max({p0.y, p1.y, p2.y, p3.y}));
+    m_quadPixels.push_back(pixels);
+    m_covered = m_covered.united(pixels);
+  }
   const std::size_t first = m_indices.size();
   m_indices.resize(first + 6);
   int* index = m_indices.data() + first;
@@ -50,21 +59,12 @@ void DrawList::addQuad(const Matrix& m, const Rect& r, TextureSource* source, fl
   m_batches.back().indexCount += 6;
 }
 
-PixelRect DrawList::quadPixels(std::size_t quad) const {
-  if (quad >= quadCount()) return {};
-  const SDL_Vertex* v = m_vertices.data() + quad * 4;
-  float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
-  for (int i = 1; i < 4; ++i) {
-    minX = std::min(minX, v[i].position.x), maxX = std::max(maxX, v[i].position.x);
-    minY = std::min(minY, v[i].position.y), maxY = std::max(maxY, v[i].position.y);
-  }
-  return PixelRect::covering(minX, minY, maxX, maxY);
-}
+PixelRect DrawList::beginCovering() { return std::exchange(m_covered, PixelRect{}); }
 
-PixelRect DrawList::pixelsOf(std::size_t firstQuad) const {
-  PixelRect pixels;
-  for (std::size_t quad = firstQuad; quad < quadCount(); ++quad) pixels = pixels.united(quadPixels(quad));
-  return pixels;
+PixelRect DrawList::endCovering(const PixelRect& enclosing) {
+  const PixelRect own = m_covered;
+  m_covered = enclosing.united(own);
+  return own;
 }
 
 bool DrawList::drawsSameAs(const DrawList& other) const {

@@ -41,9 +41,14 @@ class DrawList {
   // (the default) draws without touching the tree's damage bookkeeping.
   void gatherDamage(DamageRegion* damage) { m_damage = damage; }
   DamageRegion* damage() const { return m_damage; }
-  // The screen pixels that quad can touch, and those of all quads from firstQuad on.
-  PixelRect quadPixels(std::size_t quad) const;
-  PixelRect pixelsOf(std::size_t firstQuad) const;
+  // The screen pixels that quad can touch, found once as it is added to a list that gathers
+  // damage (none in any other list).
+  PixelRect quadPixels(std::size_t quad) const { return quad < m_quadPixels.size() ? m_quadPixels[quad] : PixelRect{}; }
+  // The pixels of the quads an object adds, its children's included, without looking at any
+  // quad twice: beginCovering() sets aside what the enclosing objects have covered so far,
+  // endCovering() gives what was added since and adds it to that.
+  PixelRect beginCovering();
+  PixelRect endCovering(const PixelRect& enclosing);
 
   const std::vector<SDL_Vertex>& vertices() const { return m_vertices; }
   const std::vector<int>& indices() const { return m_indices; }
@@ -57,6 +62,8 @@ class DrawList {
   std::vector<SDL_Vertex> m_vertices;
   std::vector<int> m_indices;
   std::vector<Batch> m_batches;
+  std::vector<PixelRect> m_quadPixels;  // one per quad
+  PixelRect m_covered;                  // since the last beginCovering
   DamageRegion* m_damage = nullptr;
 };
 
