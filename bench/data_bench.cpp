@@ -44,7 +44,7 @@ void BM_CheckFourteenFiles(benchmark::State& state) {
     for (const auto& [name, data] : files) {
       const game::AnimalRow* row = game::AnimalTable::byDataName(name);
       benchmark::DoNotOptimize(
-          game::AnimalDataCheck::playProblems(data, name, row ? row->scene.animalScenarios : std::vector<std::string>{}));
+          game::AnimalDataCheck::playProblems(data, name, row ? row->scene.requiredScenarios() : std::vector<std::string>{}));
     }
 }
 BENCHMARK(BM_CheckFourteenFiles)->Unit(benchmark::kMicrosecond);

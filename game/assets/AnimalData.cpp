@@ -10,7 +10,6 @@
 #include "game/assets/AnimalDataCheck.h"
 #include "game/assets/DataFields.h"
 #include "game/configs/AnimalTable.h"
-#include "game/assets/DataNumber.h"
 
 namespace game {
 
@@ -106,10 +105,7 @@ namespace {
 // What the scenes on an animal's data ask for (its row's scene); nothing for other objects.
 std::vector<std::string> requiredScenarios(const std::string& dataName) {
   const AnimalRow* row = AnimalTable::byDataName(dataName);
-  if (!row) return {};
-  std::vector<std::string> names = row->scene.animalScenarios;
-  names.insert(names.end(), row->scene.otherScenarios.begin(), row->scene.otherScenarios.end());
-  return names;
+  return row ? row->scene.requiredScenarios() : std::vector<std::string>{};
 }
 
 }  // namespace

@@ -26,6 +26,13 @@ struct SceneRow {
   // visitors, clouds): the animal's data file must hold each, or the scene cannot be played.
   std::vector<std::string> animalScenarios;
   std::vector<std::string> otherScenarios;
+
+  // Both lists, the animal's first: every scenario the data file must hold.
+  std::vector<std::string> requiredScenarios() const {
+    std::vector<std::string> names = animalScenarios;
+    names.insert(names.end(), otherScenarios.begin(), otherScenarios.end());
+    return names;
+  }
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 // The language whose texts stand in for those another language lacks.
-constexpr const char* FALLBACK_LANG = "en";
+constexpr const char* FALLBACK_LANG = GameConst::LANG_EN;
 
 struct Listener {
   engine::MethodKey key;

@@ -26,7 +26,6 @@ class AppAssetStores {
   // The installed (read-only) directory and the private storage directory.
   void setDirectories(std::filesystem::path appDirectory, std::filesystem::path storageDirectory);
   const std::filesystem::path& appDirectory() const { return m_appDir; }
-  const std::filesystem::path& appStoragePath() const { return m_appStoragePath; }
 
   // A new main store with "assets/data" and the base set queued, not loaded, and a new empty
   // per-screen store.

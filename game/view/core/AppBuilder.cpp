@@ -27,7 +27,6 @@ void AppBuilder::setDirectories(std::filesystem::path appDirectory, std::filesys
   stores().setDirectories(std::move(appDirectory), std::move(storageDirectory));
 }
 const std::filesystem::path& AppBuilder::appDirectory() { return stores().appDirectory(); }
-const std::filesystem::path& AppBuilder::appStoragePath() { return stores().appStoragePath(); }
 
 std::shared_ptr<engine::AssetStore> AppBuilder::assetManager() { return stores().makeMainStore(); }
 std::shared_ptr<engine::AssetStore> AppBuilder::preloaderAssets() { return stores().makePreloaderStore(); }

@@ -22,7 +22,6 @@ class AppBuilder {
   // The installed (read-only) directory and the private storage directory.
   static void setDirectories(std::filesystem::path appDirectory, std::filesystem::path storageDirectory);
   static const std::filesystem::path& appDirectory();
-  static const std::filesystem::path& appStoragePath();
 
   // A new main store with "assets/data" and the base set queued, not loaded; a new empty
   // per-screen store.

@@ -1,7 +1,5 @@
-#include "game/utils/Utils.h"
 #include "game/view/locations/AnimalLocation.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/assets/AssetStore.h"
@@ -356,14 +354,10 @@ std::string AnimalLocation::helpSpotType(const std::string& action) const {
 }
 
 HelpSpotPtr AnimalLocation::secondShownHelpSpot(const std::string& type) {
-  if (!m_data) return nullptr;
-  for (const HelpSpotPtr& spot : m_data->helpObjects) {  // the record's shared entries, not copies
-    if (spot && spot->type == type) {
-      spot->isSecondShow = true;
-      return spot;
-    }
-  }
-  return nullptr;
+  // The record's shared entry, not a copy: the mark stays with the loaded data.
+  const HelpSpotPtr spot = m_data ? m_data->helpSpot(type) : nullptr;
+  if (spot) spot->isSecondShow = true;
+  return spot;
 }
 
 void AnimalLocation::removeHelpActions() {

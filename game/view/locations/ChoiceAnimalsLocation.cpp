@@ -5,7 +5,6 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Trace.h"
 #include "game/GameGlobs.h"
-#include "game/core/processors/TimeProcessor.h"
 #include "game/tools/MathMethods.h"
 #include "game/utils/Utils.h"
 #include "game/view/locations/SceneBundle.h"
@@ -15,7 +14,8 @@ namespace game {
 ChoiceAnimalsLocation::ChoiceAnimalsLocation(ChoiceLocationParams params)
     : m_params(std::move(params)),
       m_completedActions(m_params.completedActions),
-      m_uncompletedActions(m_params.uncompletedLocations) {
+      m_uncompletedActions(m_params.uncompletedLocations),
+      m_helpTimer([this] { showHelpActions(); }, [this] { removeHelpActions(); }) {
   m_data = AnimalData::of(m_params.animationDataName);  // traced when missing: no animals, no hints
   if (m_data) m_helpObjectsParams = m_data->helpObjects;
 
@@ -61,20 +61,15 @@ void ChoiceAnimalsLocation::addHelpParticles() {
   addChild(m_helpParticles);  // above the animations
 }
 
-void ChoiceAnimalsLocation::setHelpActionsTimeout() {
-  if (m_isUncompletedActionsTimeoutActivated) return;
-  m_isUncompletedActionsTimeoutActivated = true;
-  TimeProcessor::dropFreezableTimeout(this, &ChoiceAnimalsLocation::showHelpActions);
-  TimeProcessor::setFreezableTimeout(this, &ChoiceAnimalsLocation::showHelpActions, HELP_DELAY);
-}
+void ChoiceAnimalsLocation::setHelpActionsTimeout() { m_helpTimer.arm(HELP_DELAY); }
 
 void ChoiceAnimalsLocation::showHelpActions() {
-  if (m_uncompletedActions.empty()) return;  // the flag stays set: the cycle ends
+  if (m_uncompletedActions.empty()) return;  // the timer stays activated: the cycle ends
   const int count = static_cast<int>(m_uncompletedActions.size());
   const int index = std::clamp(MathMethods::randomIndex(count), 0, count - 1);
   // A spot missing for that animal skips this turn only.
   if (m_helpParticles) m_helpParticles->showByTween(getHelpObjectParams(m_uncompletedActions[index]));
-  TimeProcessor::setFreezableTimeout(this, &ChoiceAnimalsLocation::removeHelpActions, HELP_REMOVE_TIMEOUT);
+  m_helpTimer.scheduleRemoval(HELP_REMOVE_TIMEOUT);
 }
 
 HelpSpotPtr ChoiceAnimalsLocation::getHelpObjectParams(const std::string& name) const {
@@ -88,8 +83,7 @@ HelpSpotPtr ChoiceAnimalsLocation::getHelpObjectParams(const std::string& name) 
 }
 
 void ChoiceAnimalsLocation::removeHelpActions() {
-  TimeProcessor::dropFreezableTimeout(this, &ChoiceAnimalsLocation::removeHelpActions);
-  m_isUncompletedActionsTimeoutActivated = false;
+  m_helpTimer.deactivate();
   if (m_helpParticles) m_helpParticles->hideImmediately();
   setHelpActionsTimeout();
 }
@@ -97,8 +91,7 @@ void ChoiceAnimalsLocation::removeHelpActions() {
 void ChoiceAnimalsLocation::removeAll() {
   if (!markRemoved()) return;
   m_params.callback = nullptr;
-  TimeProcessor::dropAllFreezableTimeouts(this, &ChoiceAnimalsLocation::showHelpActions);
-  TimeProcessor::dropAllFreezableTimeouts(this, &ChoiceAnimalsLocation::removeHelpActions);
+  m_helpTimer.dropAll();
   releasePartsAndBundle(m_helpParticles, m_animalsAnimations);
 }
 

@@ -14,6 +14,7 @@
 #include "game/assets/HelpSpot.h"
 #include "game/view/gameComponents/HelpParticles.h"
 #include "game/view/locations/BundleScene.h"
+#include "game/view/locations/HelpTimer.h"
 #include "game/view/locations/ScenarioAnimation.h"
 
 namespace game {
@@ -59,7 +60,7 @@ class ChoiceAnimalsLocation : public BundleScene {
   std::vector<HelpSpotPtr> m_helpObjectsParams;  // the record's own spots
   std::vector<ScenarioAnimationPtr> m_animalsAnimations;
   HelpParticlesPtr m_helpParticles;
-  bool m_isUncompletedActionsTimeoutActivated = false;
+  HelpTimer m_helpTimer;  // the hint cycle: a show, then its removal, then the next arming
   bool m_isBundleLoading = false;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-// The rhythm of a scene's help hint, two freezable timeouts: the show, armed at a step start
-// that takes taps (unless armed already or a hint shows), and the removal, set when a hint
-// shows. The timer stays activated from the arming until the removal, so a hint never comes
+// The rhythm of a scene's help hint, two freezable timeouts: the show, armed by the scene (an
+// animal's at a step start that takes taps, the choice's when it is ready and after each
+// removal) unless armed already or a hint shows, and the removal, set when a hint shows. The timer stays activated from the arming until the removal, so a hint never comes
 // twice in one stretch. It only keeps time: what a show or a removal does is its owner's.
 //
 // Both timeouts are keyed by this timer; the destructor drops them, so none outlives it.
