@@ -15,8 +15,7 @@ TextField::TextField(float width, float height, std::string text, TextFormat for
 void TextField::setText(std::string text) {
   if (text == m_text) return;
   m_text = std::move(text);
-  m_dirty = true;
-  pictureChanged();
+  relayout();
 }
 
 void TextField::setFormat(TextFormat format) {
@@ -30,45 +29,39 @@ void TextField::setFormat(TextFormat format) {
 void TextField::setFont(std::string name) {
   if (name == m_format.font) return;
   m_format.font = std::move(name);
-  m_dirty = true;
-  pictureChanged();
+  relayout();
 }
 
 void TextField::setFontSize(int size) {
   if (size == m_format.size) return;
   if (size < 1) trace("[ TextField ] : font size " + std::to_string(size) + " draws nothing");
   m_format.size = size;
-  m_dirty = true;
-  pictureChanged();
+  relayout();
 }
 
 void TextField::setHAlign(HAlign align) {
   if (align == m_format.hAlign) return;
   m_format.hAlign = align;
-  m_dirty = true;
-  pictureChanged();
+  relayout();
 }
 
 void TextField::setLeading(float leading) {
   if (leading == m_format.leading) return;
   m_format.leading = leading;
-  m_dirty = true;
-  pictureChanged();
+  relayout();
 }
 
 void TextField::setAutoScale(bool on) {
   if (on == m_autoScale) return;
   m_autoScale = on;
-  m_dirty = true;
-  pictureChanged();
+  relayout();
 }
 
 void TextField::setSize(float width, float height) {
   if (width == m_width && height == m_height) return;
   m_width = width;
   m_height = height;
-  m_dirty = true;
-  pictureChanged();
+  relayout();
 }
 
 const TextLayoutResult& TextField::layout() const {

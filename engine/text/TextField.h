@@ -51,6 +51,12 @@ class TextField : public DisplayObject {
   Rect localRect() const override { return {0, 0, m_width, m_height}; }
 
  private:
+  // The text is laid out again at the next look or draw, and its picture has changed.
+  void relayout() {
+    m_dirty = true;
+    pictureChanged();
+  }
+
   float m_width;
   float m_height;
   std::string m_text;
