@@ -292,16 +292,18 @@ bool Renderer::renderFrame(const DisplayObject& root, std::uint32_t clearRgb) {
   m_list.gatherDamage(&m_damage);
   root.render(m_list, Matrix{}, 1.0f, BlendMode::Normal);
   m_list.gatherDamage(nullptr);
-  const bool changed = show(m_list, clearRgb, &m_damage);
+  const bool changed = show(m_list, clearRgb, &m_damage, width, height);
   // m_list now holds the picture before: kept only for its room.
   return changed;
 }
 
-bool Renderer::renderList(const DrawList& list, std::uint32_t clearRgb) { return show(list, clearRgb, nullptr); }
-
-bool Renderer::show(const DrawList& list, std::uint32_t clearRgb, const DamageRegion* damage) {
+bool Renderer::renderList(const DrawList& list, std::uint32_t clearRgb) {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(m_renderer, &width, &height);
+  return show(list, clearRgb, nullptr, width, height);
+}
+
+bool Renderer::show(const DrawList& list, std::uint32_t clearRgb, const DamageRegion* damage, int width, int height) {
   const bool sizeChanged = width != m_shownWidth || height != m_shownHeight;
   const bool changed = clearRgb != m_shownClear || !list.drawsSameAs(m_shown);
   // Unrasterized, only the list is followed; the redraw waits until rasterizing is back.

@@ -95,7 +95,7 @@ class Renderer {
  private:
   Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool releasePixels);
   void setBlend(SDL_Texture* texture, BlendMode mode) const;
-  bool show(const DrawList& list, std::uint32_t clearRgb, const DamageRegion* damage);
+  bool show(const DrawList& list, std::uint32_t clearRgb, const DamageRegion* damage, int width, int height);
   void present(const DrawList& list, std::uint32_t clearRgb, const std::vector<PixelRect>& areas, int width, int height);
   // The list's vertices as this renderer draws them (premultiplied where it blends so).
   const std::vector<SDL_Vertex>& verticesToDraw(const DrawList& list);
