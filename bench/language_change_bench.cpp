@@ -26,7 +26,6 @@
 #include "game/core/processors/TextProcessor.h"
 #include "game/view/screens/LanguagesScreen.h"
 #include "game/view/screens/languageComponents/VListLanguage.h"
-#include "game/view/screens/templates/ScreenBase.h"
 #include "tests/game/GameLaunch.h"
 #include "tests/game/view/screens/ScreenFlowSupport.h"
 #include "tests/support/LoopbackServer.h"
@@ -62,11 +61,8 @@ bool openLanguageScreen(game::support::GameLaunch& game, const std::string& serv
   game.launch(1280, 720, false);
   if (!game.runUntil([&] { return game.viewsBuilt() && game::GameGlobs::isVoiceHelpsEnabled(); }, game.loadFrameCap()))
     return false;
-  const auto menuBuilt = [&] {
-    auto* menu = game.view<game::ScreenBase>("mainMenuScreen");
-    return menu && menu->isBuilt();
-  };
-  if (!game.runUntil(menuBuilt, game.loadFrameCap()) || !game.runUntilOverlayGone()) return false;
+  if (!game.runUntil([&] { return game.isMainMenuBuilt(); }, game.loadFrameCap()) || !game.runUntilOverlayGone())
+    return false;
   game::support::leaveThroughOverlay(game, "mainMenuScreen", game::GameConst::BTN_LANGUAGE);
   const auto listBuilt = [&] {
     auto* screen = game.view<game::LanguagesScreen>("languageScreen");

@@ -386,7 +386,7 @@ TEST_F(LanguageScreen, AProbeAnswerAfterTheScreenLeftStillDownloadsOrFlagsTheRet
     EXPECT_EQ(GameGlobs::isVoiceHelpsEnabled(), c.promptsOn);
     EXPECT_NE(game.screenModel(GameConst::CONNECTION_CONTROL_SCREEN)->state(), ScreenState::Show);
     ASSERT_TRUE(game.runUntilOverlayGone());
-    EXPECT_TRUE(game.view<ScreenBase>("mainMenuScreen")->isBuilt());
+    EXPECT_TRUE(game.isMainMenuBuilt());
     EXPECT_EQ(TextProcessor::currentLang(), VListLanguage::LANGS[c.flag]);
   }
 }
