@@ -27,17 +27,21 @@
 #include "game/view/screens/LanguagesScreen.h"
 #include "game/view/screens/languageComponents/VListLanguage.h"
 #include "tests/game/GameLaunch.h"
+#include "tests/game/view/core/VoiceServerPaths.h"
 #include "tests/game/view/screens/ScreenFlowSupport.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using pellowin::testing::LoopbackServer;
+using game::support::ARCHIVE_DE;
+using game::support::ARCHIVE_EN;
+using game::support::PROBE;
+using game::support::VERSIONS;
 
 namespace {
 
 constexpr std::size_t GERMAN_FLAG = 1;
-constexpr const char* GERMAN_ARCHIVE = "/plw/sounds/soundsDe.zip";
 constexpr const char* VOICE_SOUND = "bee_good_morning";
 constexpr double FRAME_GOAL_MS = 8;
 
@@ -47,13 +51,6 @@ std::string readAll(const fs::path& path) {
 }
 
 double msSince(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
-
-LoopbackServer::Reply zipOf(const std::string& bytes) {
-  LoopbackServer::Reply reply;
-  reply.body = bytes;
-  reply.contentType = "application/zip";
-  return reply;
-}
 
 // Launches the game against the server and opens the language screen once English speaks.
 bool openLanguageScreen(game::support::GameLaunch& game, const std::string& server) {
@@ -80,10 +77,10 @@ void BM_LanguageChangeWithItsVoiceDownload(benchmark::State& state) {
     return;
   }
   LoopbackServer server;
-  server.serve("/plw/tulvaskeControl.html", LoopbackServer::Reply::text("online"));
-  server.serve("/plw/versions.json", LoopbackServer::Reply::text(readAll(site / "versions.json")));
-  server.serve("/plw/sounds/soundsEn.zip", zipOf(english));
-  server.serve(GERMAN_ARCHIVE, zipOf(german));
+  server.serve(PROBE, LoopbackServer::Reply::text("online"));
+  server.serve(VERSIONS, LoopbackServer::Reply::text(readAll(site / "versions.json")));
+  server.serve(ARCHIVE_EN, LoopbackServer::Reply::zip(english));
+  server.serve(ARCHIVE_DE, LoopbackServer::Reply::zip(german));
 
   for (auto _ : state) {
     game::support::GameLaunch game;
@@ -105,7 +102,7 @@ void BM_LanguageChangeWithItsVoiceDownload(benchmark::State& state) {
       if (before && game::TextProcessor::currentLang() != "en") changeFrameMs = frameMs.back();
       std::this_thread::sleep_for(std::chrono::microseconds(500));  // the workers' turn
     };
-    const int downloads = server.requestCount(GERMAN_ARCHIVE);
+    const int downloads = server.requestCount(ARCHIVE_DE);
     const Clock::time_point start = Clock::now();
     touches.began(7, flag);
     frame();
@@ -114,7 +111,7 @@ void BM_LanguageChangeWithItsVoiceDownload(benchmark::State& state) {
     // The tap took the English voices out of the sound store; the German ones come back in.
     const auto germanLoaded = [&] {
       return game::TextProcessor::currentLang() == "de" && game::SoundProcessor::isSound(VOICE_SOUND) &&
-             server.requestCount(GERMAN_ARCHIVE) == downloads + 1;
+             server.requestCount(ARCHIVE_DE) == downloads + 1;
     };
     while (!germanLoaded() && msSince(start) < 30000) frame();
     state.SetIterationTime(msSince(start) / 1000.0);

@@ -25,6 +25,7 @@
 #include "game/tools/ZipLoader.h"
 #include "game/view/core/AppBuilder.h"
 #include "tests/game/GameTestSupport.h"
+#include "tests/game/view/core/VoiceServerPaths.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace fs = std::filesystem;
@@ -48,11 +49,8 @@ void BM_ProbeToLoadedVoiceSet(benchmark::State& state) {
     return;
   }
   pellowin::testing::LoopbackServer server;
-  server.serve("/plw/tulvaskeControl.html", pellowin::testing::LoopbackServer::Reply::text("online"));
-  pellowin::testing::LoopbackServer::Reply zip;
-  zip.body = archive;
-  zip.contentType = "application/zip";
-  server.serve("/plw/sounds/soundsEn.zip", zip);
+  server.serve(game::support::PROBE, pellowin::testing::LoopbackServer::Reply::text("online"));
+  server.serve(game::support::ARCHIVE_EN, pellowin::testing::LoopbackServer::Reply::zip(archive));
 
   const fs::path root = fs::temp_directory_path() / ("voice_bench_" + std::to_string(::getpid()));
   const fs::path installed = root / "installed";
