@@ -15,8 +15,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -29,11 +27,13 @@
 #include "tests/game/GameLaunch.h"
 #include "tests/game/view/core/VoiceServerPaths.h"
 #include "tests/game/view/screens/ScreenFlowSupport.h"
+#include "tests/support/FileContent.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using pellowin::testing::LoopbackServer;
+using pellowin::testing::readFile;
 using game::support::ARCHIVE_DE;
 using game::support::ARCHIVE_EN;
 using game::support::PROBE;
@@ -44,11 +44,6 @@ namespace {
 constexpr std::size_t GERMAN_FLAG = 1;
 constexpr const char* VOICE_SOUND = "bee_good_morning";
 constexpr double FRAME_GOAL_MS = 8;
-
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 double msSince(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
 
@@ -70,15 +65,15 @@ bool openLanguageScreen(game::support::GameLaunch& game, const std::string& serv
 
 void BM_LanguageChangeWithItsVoiceDownload(benchmark::State& state) {
   const fs::path site = fs::path(PELLOWIN_VOICE_SERVER_DIR) / "plw";
-  const std::string german = readAll(site / "sounds/soundsDe.zip");
-  const std::string english = readAll(site / "sounds/soundsEn.zip");
+  const std::string german = readFile(site / "sounds/soundsDe.zip");
+  const std::string english = readFile(site / "sounds/soundsEn.zip");
   if (german.empty() || english.empty()) {
     state.SkipWithError("no voice archives: build the voice_archives target first");
     return;
   }
   LoopbackServer server;
   server.serve(PROBE, LoopbackServer::Reply::text("online"));
-  server.serve(VERSIONS, LoopbackServer::Reply::text(readAll(site / "versions.json")));
+  server.serve(VERSIONS, LoopbackServer::Reply::text(readFile(site / "versions.json")));
   server.serve(ARCHIVE_EN, LoopbackServer::Reply::zip(english));
   server.serve(ARCHIVE_DE, LoopbackServer::Reply::zip(german));
 

@@ -8,12 +8,12 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "AudioTestSupport.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "tests/support/FileContent.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -53,8 +53,7 @@ bool waitFor(const std::function<bool()>& done) {
 }
 
 std::vector<float> readFloats(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string bytes = pellowin::testing::readFile(path);
   std::vector<float> out(bytes.size() / sizeof(float));
   std::memcpy(out.data(), bytes.data(), out.size() * sizeof(float));
   return out;

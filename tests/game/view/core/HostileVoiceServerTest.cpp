@@ -4,7 +4,6 @@
 
 #include <sndfile.h>
 
-#include <fstream>
 #include <functional>
 #include <iterator>
 
@@ -18,6 +17,7 @@
 #include "tests/engine/zip/UnpackTestSupport.h"
 #include "tests/game/GameTestSupport.h"
 #include "tests/game/view/core/VoiceServerFixture.h"
+#include "tests/support/FileContent.h"
 #include "tests/support/TraceCapture.h"
 
 using namespace game;
@@ -56,8 +56,7 @@ std::vector<std::uint8_t> silentWav(double seconds, int rate, int channels, int 
 }
 
 std::vector<std::uint8_t> aPicture() {
-  std::ifstream in(installedDirectory() / "androidAssets/logo/assets/logo_en.png", std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return pellowin::testing::readFileBytes(installedDirectory() / "androidAssets/logo/assets/logo_en.png");
 }
 
 }  // namespace
