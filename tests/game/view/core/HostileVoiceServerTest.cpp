@@ -23,6 +23,7 @@
 using namespace game;
 using namespace game::support;
 using engine::testing::treeOf;
+using engine::test::silentWav;
 using engine::testing::ZipTestArchive;
 using nlohmann::json;
 
@@ -49,14 +50,8 @@ ZipTestArchive entriesOf(std::size_t count, const std::vector<std::uint8_t>& byt
   return archive;
 }
 
-// A silent WAV sound of that length.
-std::vector<std::uint8_t> silentWav(double seconds, int rate, int channels, int format) {
-  return engine::test::encode(std::vector<float>(static_cast<std::size_t>(seconds * rate) * channels, 0.0f),
-                              channels, rate, SF_FORMAT_WAV | format);
-}
-
 std::vector<std::uint8_t> aPicture() {
-  return pellowin::testing::readFileBytes(installedDirectory() / "androidAssets/logo/assets/logo_en.png");
+  return pellowin::testing::readFileBytes(installedDirectory() / LOGO_PICTURE);
 }
 
 }  // namespace

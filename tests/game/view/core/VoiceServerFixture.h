@@ -25,6 +25,9 @@ namespace game::support {
 
 using Reply = pellowin::testing::LoopbackServer::Reply;
 
+// A picture of the installed tree, for a voice folder or archive that holds no sounds.
+constexpr const char* LOGO_PICTURE = "androidAssets/logo/assets/logo_en.png";
+
 // "well_done", then "voice_01" ... : the base names of a voice folder's sounds.
 std::vector<std::string> voiceNames(std::size_t count);
 // A short sound file that the sound store decodes; tag makes files of two archives differ.
