@@ -25,7 +25,7 @@ TEST(VoiceSoundRules, ASoundIsTakenUpToTheLimitOfAPromptsLength) {
     std::vector<std::uint8_t> bytes;
     bool taken;
   };
-  const double limit = VoiceSoundRules::MAX_SOUND_SECONDS;
+  const double limit = 15.0;  // seconds
   const Case cases[] = {
       {"a short prompt", silentWav(1.5, 22050), true},
       {"just at the limit", silentWav(limit, 8000), true},
