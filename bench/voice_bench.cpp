@@ -37,7 +37,8 @@ double msSince(Clock::time_point from) {
 }
 
 void BM_ProbeToLoadedVoiceSet(benchmark::State& state) {
-  const std::string archive = pellowin::testing::readFile(fs::path(PELLOWIN_VOICE_SERVER_DIR) / "plw/sounds/soundsEn.zip");
+  const std::string archive =
+      pellowin::testing::readFile(fs::path(PELLOWIN_VOICE_SERVER_DIR) / "plw/sounds/soundsEn.zip");
   if (archive.empty()) {
     state.SkipWithError("no voice archive: build the voice_archives target first");
     return;
