@@ -12,6 +12,7 @@
 #include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
 #include "game/GameGlobs.h"
+#include "game/configs/AnimalTable.h"
 #include "game/core/AppClock.h"
 #include "game/view/gameComponents/AssetAnimation.h"
 #include "game/view/gameComponents/HelpParticles.h"
@@ -51,14 +52,12 @@ void BM_ChoiceScreenFrame(benchmark::State& state) {
   game::GameGlobs::setAssets(store);
 
   auto stage = std::make_shared<engine::Stage>(1920, 1080);
-  const char* animals[] = {"cat",    "butterfly", "dog",    "hamster", "ladybug", "mouse", "pecker",
-                           "pigCow", "rabbit",    "sheep", "spider",  "frog",    "fish",  "bee"};
   const game::AnimalDataPtr data = game::AnimalData::of("choiceAnimalsData");
-  for (const char* animal : animals) {
+  for (const game::AnimalRow& row : game::AnimalTable::rows()) {
     auto player = std::make_shared<game::ScenarioAnimation>(data);
     stage->addChild(player);
     player->setBundle(bundle);
-    player->playScenario(animal);
+    player->playScenario(row.names.name);
   }
   auto smoke = std::make_shared<game::AssetAnimation>(store->getTextures("smoke"), 20);
   smoke->init("smoke");

@@ -15,8 +15,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -26,35 +24,28 @@
 #include "game/core/processors/TextProcessor.h"
 #include "game/view/screens/LanguagesScreen.h"
 #include "game/view/screens/languageComponents/VListLanguage.h"
-#include "game/view/screens/templates/ScreenBase.h"
 #include "tests/game/GameLaunch.h"
+#include "tests/game/view/core/VoiceServerPaths.h"
 #include "tests/game/view/screens/ScreenFlowSupport.h"
+#include "tests/support/FileContent.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using pellowin::testing::LoopbackServer;
+using pellowin::testing::readFile;
+using game::support::ARCHIVE_DE;
+using game::support::ARCHIVE_EN;
+using game::support::PROBE;
+using game::support::VERSIONS;
 
 namespace {
 
 constexpr std::size_t GERMAN_FLAG = 1;
-constexpr const char* GERMAN_ARCHIVE = "/plw/sounds/soundsDe.zip";
 constexpr const char* VOICE_SOUND = "bee_good_morning";
 constexpr double FRAME_GOAL_MS = 8;
 
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 double msSince(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
-
-LoopbackServer::Reply zipOf(const std::string& bytes) {
-  LoopbackServer::Reply reply;
-  reply.body = bytes;
-  reply.contentType = "application/zip";
-  return reply;
-}
 
 // Launches the game against the server and opens the language screen once English speaks.
 bool openLanguageScreen(game::support::GameLaunch& game, const std::string& server) {
@@ -62,11 +53,8 @@ bool openLanguageScreen(game::support::GameLaunch& game, const std::string& serv
   game.launch(1280, 720, false);
   if (!game.runUntil([&] { return game.viewsBuilt() && game::GameGlobs::isVoiceHelpsEnabled(); }, game.loadFrameCap()))
     return false;
-  const auto menuBuilt = [&] {
-    auto* menu = game.view<game::ScreenBase>("mainMenuScreen");
-    return menu && menu->isBuilt();
-  };
-  if (!game.runUntil(menuBuilt, game.loadFrameCap()) || !game.runUntilOverlayGone()) return false;
+  if (!game.runUntil([&] { return game.isMainMenuBuilt(); }, game.loadFrameCap()) || !game.runUntilOverlayGone())
+    return false;
   game::support::leaveThroughOverlay(game, "mainMenuScreen", game::GameConst::BTN_LANGUAGE);
   const auto listBuilt = [&] {
     auto* screen = game.view<game::LanguagesScreen>("languageScreen");
@@ -77,17 +65,17 @@ bool openLanguageScreen(game::support::GameLaunch& game, const std::string& serv
 
 void BM_LanguageChangeWithItsVoiceDownload(benchmark::State& state) {
   const fs::path site = fs::path(PELLOWIN_VOICE_SERVER_DIR) / "plw";
-  const std::string german = readAll(site / "sounds/soundsDe.zip");
-  const std::string english = readAll(site / "sounds/soundsEn.zip");
+  const std::string german = readFile(site / "sounds/soundsDe.zip");
+  const std::string english = readFile(site / "sounds/soundsEn.zip");
   if (german.empty() || english.empty()) {
     state.SkipWithError("no voice archives: build the voice_archives target first");
     return;
   }
   LoopbackServer server;
-  server.serve("/plw/tulvaskeControl.html", LoopbackServer::Reply::text("online"));
-  server.serve("/plw/versions.json", LoopbackServer::Reply::text(readAll(site / "versions.json")));
-  server.serve("/plw/sounds/soundsEn.zip", zipOf(english));
-  server.serve(GERMAN_ARCHIVE, zipOf(german));
+  server.serve(PROBE, LoopbackServer::Reply::text("online"));
+  server.serve(VERSIONS, LoopbackServer::Reply::text(readFile(site / "versions.json")));
+  server.serve(ARCHIVE_EN, LoopbackServer::Reply::zip(english));
+  server.serve(ARCHIVE_DE, LoopbackServer::Reply::zip(german));
 
   for (auto _ : state) {
     game::support::GameLaunch game;
@@ -109,7 +97,7 @@ void BM_LanguageChangeWithItsVoiceDownload(benchmark::State& state) {
       if (before && game::TextProcessor::currentLang() != "en") changeFrameMs = frameMs.back();
       std::this_thread::sleep_for(std::chrono::microseconds(500));  // the workers' turn
     };
-    const int downloads = server.requestCount(GERMAN_ARCHIVE);
+    const int downloads = server.requestCount(ARCHIVE_DE);
     const Clock::time_point start = Clock::now();
     touches.began(7, flag);
     frame();
@@ -118,7 +106,7 @@ void BM_LanguageChangeWithItsVoiceDownload(benchmark::State& state) {
     // The tap took the English voices out of the sound store; the German ones come back in.
     const auto germanLoaded = [&] {
       return game::TextProcessor::currentLang() == "de" && game::SoundProcessor::isSound(VOICE_SOUND) &&
-             server.requestCount(GERMAN_ARCHIVE) == downloads + 1;
+             server.requestCount(ARCHIVE_DE) == downloads + 1;
     };
     while (!germanLoaded() && msSince(start) < 30000) frame();
     state.SetIterationTime(msSince(start) / 1000.0);

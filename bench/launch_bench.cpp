@@ -10,18 +10,9 @@
 
 #include <chrono>
 
-#include "engine/runtime/Runtime.h"
-#include "game/GameGlobs.h"
 #include "tests/game/GameLaunch.h"
 
 namespace {
-
-// The views are built when the main menu's model was shown.
-bool areViewsBuilt(game::support::GameLaunch& game) {
-  engine::Runtime& runtime = game.runtime();
-  return game.entry().app() && game::GameGlobs::assets() && runtime.engine() && runtime.engine()->root() &&
-         static_cast<engine::Container*>(runtime.engine()->root())->numChildren() >= 25;
-}
 
 void BM_LaunchToViewsBuilt(benchmark::State& state) {
   for (auto _ : state) {
@@ -30,7 +21,7 @@ void BM_LaunchToViewsBuilt(benchmark::State& state) {
     game.setVoiceServer("http://127.0.0.1:9/");  // probed for real, refused at once: the game offline
     const auto start = std::chrono::steady_clock::now();
     game.launch(1920, 1080);
-    for (int i = 0; i < 100000 && !areViewsBuilt(game); ++i) game.runtime().runOnce();
+    for (int i = 0; i < 100000 && !game.viewsBuilt(); ++i) game.runtime().runOnce();
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     state.counters["resident_MB"] = bench::residentMegabytes();
     rusage usage{};

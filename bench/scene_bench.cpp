@@ -32,7 +32,6 @@
 #include "game/core/AppClock.h"
 #include "game/core/processors/SoundProcessor.h"
 #include "game/model/screens/ScreenModel.h"
-#include "game/view/screens/templates/ScreenBase.h"
 #include "tests/game/GameLaunch.h"
 
 namespace {
@@ -80,19 +79,15 @@ struct Game {
     // The screens listen to their models only once the main menu is built: a show asked for
     // before that is lost.
     const auto deadline = Clock::now() + LOAD_WAIT;
-    while (!isMainMenuBuilt() && Clock::now() < deadline) {
+    while (!launch.isMainMenuBuilt() && Clock::now() < deadline) {
       runFrames(1);
       std::this_thread::sleep_for(std::chrono::microseconds(200));  // the loaders' threads get their turn
     }
     // Let the first loading screen's fade settle.
     runFrames(120);
-    return isMainMenuBuilt();
+    return launch.isMainMenuBuilt();
   }
   engine::Runtime& runtime() { return launch.runtime(); }
-  bool isMainMenuBuilt() const {
-    const auto* menu = launch.view<game::ScreenBase>("mainMenuScreen");
-    return menu && menu->isBuilt();
-  }
   game::ScreenModel* model(const std::string& key) const { return launch.screenModel(key); }
 
   // Shows a screen the way the overlay does and waits for its hand-back, draining the main

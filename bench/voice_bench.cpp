@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -25,6 +23,8 @@
 #include "game/tools/ZipLoader.h"
 #include "game/view/core/AppBuilder.h"
 #include "tests/game/GameTestSupport.h"
+#include "tests/game/view/core/VoiceServerPaths.h"
+#include "tests/support/FileContent.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace fs = std::filesystem;
@@ -32,27 +32,20 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 double msSince(Clock::time_point from) {
   return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
 }
 
 void BM_ProbeToLoadedVoiceSet(benchmark::State& state) {
-  const std::string archive = readAll(fs::path(PELLOWIN_VOICE_SERVER_DIR) / "plw/sounds/soundsEn.zip");
+  const std::string archive =
+      pellowin::testing::readFile(fs::path(PELLOWIN_VOICE_SERVER_DIR) / "plw/sounds/soundsEn.zip");
   if (archive.empty()) {
     state.SkipWithError("no voice archive: build the voice_archives target first");
     return;
   }
   pellowin::testing::LoopbackServer server;
-  server.serve("/plw/tulvaskeControl.html", pellowin::testing::LoopbackServer::Reply::text("online"));
-  pellowin::testing::LoopbackServer::Reply zip;
-  zip.body = archive;
-  zip.contentType = "application/zip";
-  server.serve("/plw/sounds/soundsEn.zip", zip);
+  server.serve(game::support::PROBE, pellowin::testing::LoopbackServer::Reply::text("online"));
+  server.serve(game::support::ARCHIVE_EN, pellowin::testing::LoopbackServer::Reply::zip(archive));
 
   const fs::path root = fs::temp_directory_path() / ("voice_bench_" + std::to_string(::getpid()));
   const fs::path installed = root / "installed";

@@ -82,6 +82,12 @@ std::shared_ptr<engine::AssetStore> loadStore(const fs::path& folder, float scal
   return store;
 }
 
+std::vector<int> range(int from, int to) {
+  std::vector<int> v;
+  for (int f = from; from <= to ? f <= to : f >= to; f += from <= to ? 1 : -1) v.push_back(f);
+  return v;
+}
+
 ManualTime::ManualTime() {
   TimeProcessor::setClock([this] { return m_ms; });
   TimeProcessor::start();

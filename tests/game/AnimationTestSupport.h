@@ -30,6 +30,9 @@ engine::AnimationBundlePtr loadBundle(const std::filesystem::path& folder);
 // A store rooted at folder with the folder queued, loaded to completion.
 std::shared_ptr<engine::AssetStore> loadStore(const std::filesystem::path& folder, float scale = 1);
 
+// from, from + 1, ... to (or counting down when to is below from): frame positions in order.
+std::vector<int> range(int from, int to);
+
 // The frame clock and the freezable timeouts stepped together, as the frame loop does.
 class ManualTime {
  public:

@@ -51,9 +51,7 @@ bool GameLaunch::launchToMainMenu(int width, int height, bool rasterizes) {
   notice->data().action = ScreenAction::Hide;
   notice->update();
   GameGlobs::setIsVoiceHelpsEnabled(true);
-  if (!runUntil([&] { return view<ScreenBase>("mainMenuScreen") && view<ScreenBase>("mainMenuScreen")->isBuilt(); },
-                loadFrameCap()))
-    return false;
+  if (!runUntil([&] { return isMainMenuBuilt(); }, loadFrameCap())) return false;
   return runUntilOverlayGone();
 }
 
@@ -81,6 +79,11 @@ bool GameLaunch::isShown(const std::string& key) const {
 engine::DisplayObject* GameLaunch::rawView(const std::string& key) const { return root() ? root()->view(key) : nullptr; }
 
 bool GameLaunch::viewsBuilt() const { return root() && root()->view("preloadingScreen") != nullptr; }
+
+bool GameLaunch::isMainMenuBuilt() const {
+  const auto* menu = view<ScreenBase>("mainMenuScreen");
+  return menu && menu->isBuilt();
+}
 
 void GameLaunch::frameOf(int frameMs) {
   m_runtime->runFrames(1, static_cast<std::uint64_t>(frameMs));

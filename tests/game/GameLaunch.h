@@ -79,7 +79,10 @@ class GameLaunch {
   T* view(const std::string& key) const {
     return dynamic_cast<T*>(rawView(key));
   }
+  // Every screen's view is in the root: the overlay ("preloadingScreen") is added last.
   bool viewsBuilt() const;
+  // The main menu's screen has built its content: the screens listen to their models from here on.
+  bool isMainMenuBuilt() const;
   // Game time on the manual clock, in ms.
   std::uint64_t nowMs() const { return m_clock->milliseconds(); }
 

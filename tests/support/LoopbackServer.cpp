@@ -45,6 +45,18 @@ LoopbackServer::Reply LoopbackServer::Reply::text(std::string body, int status) 
   return reply;
 }
 
+LoopbackServer::Reply LoopbackServer::Reply::zip(std::string bytes, int delayMs) {
+  Reply reply;
+  reply.body = std::move(bytes);
+  reply.contentType = "application/zip";
+  reply.delay = std::chrono::milliseconds(delayMs);
+  return reply;
+}
+
+LoopbackServer::Reply LoopbackServer::Reply::zip(const std::vector<std::uint8_t>& bytes, int delayMs) {
+  return zip(std::string(bytes.begin(), bytes.end()), delayMs);
+}
+
 LoopbackServer::Reply LoopbackServer::Reply::htmlPage(int status) {
   Reply reply;
   reply.status = status;

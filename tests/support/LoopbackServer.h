@@ -14,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -46,6 +47,9 @@ class LoopbackServer {
     bool declaresLength = true;           // a stream with Content-Length, or chunked without one
 
     static Reply text(std::string body, int status = 200);
+    // A zip archive of those bytes, answered after delayMs.
+    static Reply zip(std::string bytes, int delayMs = 0);
+    static Reply zip(const std::vector<std::uint8_t>& bytes, int delayMs = 0);
     // The kind of page a captive portal or a misconfigured server sends instead of a file.
     static Reply htmlPage(int status = 200);
   };

@@ -276,7 +276,7 @@ TEST_F(AssetStoreTest, BadInputFailsThatItemAndTheRestLoads) {
       {"truncated PNG",
        [](const fs::path& r) {
          writeImage((r / "bad/broken.png"), 64, 64, 0x123456FF);
-         const std::string whole = readBytes((r / "bad/broken.png"));
+         const std::string whole = readFile((r / "bad/broken.png"));
          writeBytes((r / "bad/broken.png"), whole.substr(0, whole.size() / 2));
        },
        "bad/broken.png", "bad/broken.png", "broken"},

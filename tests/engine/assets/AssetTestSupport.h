@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/FileContent.h"
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TraceCapture.h"
@@ -33,10 +34,7 @@ inline void writeBytes(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
-inline std::string readBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using pellowin::testing::readFile;
 
 // A one-colour PNG (rgba 0xRRGGBBAA), or a JPEG when the name ends in .jpg.
 inline void writeImage(const fs::path& file, int w, int h, std::uint32_t rgba) {

@@ -96,7 +96,7 @@ TEST_F(HostileAssets, EachIsRefusedWithATraceAndTheRestLoads) {
       {"a PNG with a chunk that claims 1.4 GB in a file of a few bytes",
        [](const fs::path& bad) {
          writeImage(bad / "cut.png", 4, 4, 0xFFFFFFFF);
-         std::string bytes = readBytes(bad / "cut.png").substr(0, 33);  // the signature and IHDR
+         std::string bytes = readFile(bad / "cut.png").substr(0, 33);  // the signature and IHDR
          bytes += std::string("\x53\x53\x53\x53tEXt", 8) + "abc";
          writeBytes(bad / "cut.png", bytes);
          return true;

@@ -26,7 +26,7 @@ std::string chunk(const char* type, const std::string& data) { return chunk(type
 TEST(ImageLimits, APngWhoseChunkRunsPastItsEndIsRefused) {
   TempDir dir;
   writeImage(dir.path() / "whole.png", 4, 4, 0xFFFFFFFF);
-  const std::string whole = readBytes(dir.path() / "whole.png");
+  const std::string whole = readFile(dir.path() / "whole.png");
   const std::string head = whole.substr(0, 33);  // the signature and IHDR
   const std::string rest = whole.substr(33);
   const std::string padding = chunk("zzZz", std::string(300 * 1024, 'x'));  // past what fileFits reads at once

@@ -70,6 +70,12 @@ inline std::vector<std::uint8_t> encode(const std::vector<float>& samples, int c
   return out.bytes;
 }
 
+// A silent WAV file of that length (format: SF_FORMAT_PCM_U8, SF_FORMAT_PCM_16, ...).
+inline std::vector<std::uint8_t> silentWav(double seconds, int rate, int channels = 1, int format = SF_FORMAT_PCM_U8) {
+  return encode(std::vector<float>(static_cast<std::size_t>(seconds * rate) * static_cast<std::size_t>(channels), 0.0f),
+                channels, rate, SF_FORMAT_WAV | format);
+}
+
 // The top of a ramp(): half scale, well under the mixer's limiter, which lets it by untouched.
 constexpr float RAMP_TOP = 0.5f;
 

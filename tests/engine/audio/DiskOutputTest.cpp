@@ -8,40 +8,22 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "AudioTestSupport.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "tests/support/FileContent.h"
+#include "tests/support/ScopedEnvironment.h"
 
 using namespace engine;
 using namespace engine::test;
+using pellowin::testing::ScopedEnvironment;
 
 namespace {
 
 constexpr int RATE = 48000;
 constexpr float VOLUME = 0.5f;
-
-// Sets environment variables for the scope (SDL reads them when the device opens).
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : m_name(name) {
-    if (const char* before = std::getenv(name)) m_before = before;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (m_before) {
-      setenv(m_name, m_before->c_str(), 1);
-    } else {
-      unsetenv(m_name);
-    }
-  }
-
- private:
-  const char* m_name;
-  std::optional<std::string> m_before;
-};
 
 bool waitFor(const std::function<bool()>& done) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -53,8 +35,7 @@ bool waitFor(const std::function<bool()>& done) {
 }
 
 std::vector<float> readFloats(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string bytes = pellowin::testing::readFile(path);
   std::vector<float> out(bytes.size() / sizeof(float));
   std::memcpy(out.data(), bytes.data(), out.size() * sizeof(float));
   return out;
@@ -93,9 +74,9 @@ TEST(DiskOutput, ToneStopAndResumeAsTheSpeakerGetsThem) {
   double stoppedAt = 0, resumedAt = 0;
   {
     std::unique_ptr<SdlAudioBackend> backend;
-    {
-      ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-      ScopedEnv path("SDL_DISKAUDIOFILE", file.string());
+    {  // SDL reads these when the device opens
+      ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+      ScopedEnvironment path("SDL_DISKAUDIOFILE", file.string());
       backend = SdlAudioBackend::open(RATE);
     }
     ASSERT_NE(backend, nullptr);

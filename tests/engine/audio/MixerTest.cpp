@@ -2,7 +2,7 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
+#include <memory>
 #include <thread>
 
 #include "AudioTestSupport.h"
@@ -10,6 +10,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/MainThreadQueue.h"
+#include "tests/support/ScopedEnvironment.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -398,18 +399,14 @@ TEST_F(MixerTest, DrainAfterTheMixerIsGone) {
 
 // Without a sound device the mixer runs silent in real time: sounds still end and complete.
 TEST(MixerOpen, WithoutADeviceItRunsSilentButOnTime) {
-  const char* before = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = before ? before : "";
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   TraceCapture traces;
-  auto mixer = Mixer::open();
-  // The device opens in the background: its outcome is known before the driver is restored.
-  ASSERT_NE(mixer, nullptr);
-  EXPECT_FALSE(mixer->isHeard());
-  if (before) {
-    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  } else {
-    unsetenv("SDL_AUDIODRIVER");
+  std::unique_ptr<Mixer> mixer;
+  {
+    pellowin::testing::ScopedEnvironment noDriver("SDL_AUDIODRIVER", "no-such-driver");
+    mixer = Mixer::open();
+    // The device opens in the background: its outcome is known before the driver is restored.
+    ASSERT_NE(mixer, nullptr);
+    EXPECT_FALSE(mixer->isHeard());
   }
   EXPECT_EQ(traces.lines().size(), 1u);
   EXPECT_TRUE(traces.contains("runs silent"));

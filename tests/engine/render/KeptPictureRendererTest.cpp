@@ -2,7 +2,6 @@
 // colour redraws everything, and where render targets are refused every frame is drawn whole.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
 #include "engine/display/Image.h"
@@ -22,11 +21,9 @@ constexpr int W = 64;
 constexpr int H = 48;
 constexpr PixelRect WHOLE{0, 0, W, H};
 
+// Takes both pictures and frees them.
 bool samePixels(SDL_Surface* a, SDL_Surface* b) {
-  bool same = a && b && a->w == b->w && a->h == b->h;
-  for (int y = 0; same && y < a->h; ++y)
-    same = std::memcmp(static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch,
-                       static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch, static_cast<std::size_t>(a->w) * 4) == 0;
+  const bool same = a && b && engine::testing::firstDifference(*a, *b).empty();
   if (a) SDL_FreeSurface(a);
   if (b) SDL_FreeSurface(b);
   return same;

@@ -1,10 +1,12 @@
 #pragma once
 #include "tests/support/TempFolder.h"
 #include "tests/support/TraceCapture.h"
-// Small helpers for render tests: reading one pixel of a frame, and capturing traces.
+// Small helpers for render tests: reading one pixel of a frame, comparing two pictures, and
+// capturing traces.
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,22 @@ inline bool near(std::uint32_t a, std::uint32_t b, int tolerance = 3) {
     if (ca - cb > tolerance || cb - ca > tolerance) return false;
   }
   return true;
+}
+
+// The first pixel where two RGBA32 pictures differ, as "x, y"; their sizes when those differ;
+// empty when they are the same.
+inline std::string firstDifference(const SDL_Surface& a, const SDL_Surface& b) {
+  if (a.w != b.w || a.h != b.h)
+    return "sizes " + std::to_string(a.w) + "x" + std::to_string(a.h) + " and " + std::to_string(b.w) + "x" +
+           std::to_string(b.h);
+  for (int y = 0; y < a.h; ++y) {
+    const auto* rowA = static_cast<const std::uint8_t*>(a.pixels) + y * a.pitch;
+    const auto* rowB = static_cast<const std::uint8_t*>(b.pixels) + y * b.pitch;
+    if (std::memcmp(rowA, rowB, static_cast<std::size_t>(a.w) * 4) == 0) continue;
+    for (int x = 0; x < a.w; ++x)
+      if (std::memcmp(rowA + x * 4, rowB + x * 4, 4) != 0) return std::to_string(x) + ", " + std::to_string(y);
+  }
+  return {};
 }
 
 inline std::string hex(std::uint32_t rgb) {

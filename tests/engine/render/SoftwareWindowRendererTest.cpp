@@ -2,14 +2,14 @@
 // rasterizer: SDL's dummy video driver gives the window a framebuffer to blit into.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <memory>
 #include <optional>
-#include <string>
 
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/ScopedEnvironment.h"
 
 using namespace engine;
 using engine::testing::hex;
@@ -72,12 +72,12 @@ TEST_F(SoftwareWindowRenderer, ScreenFallsBackToAdditiveOnStraightColours) {
 
 // Without an override the dummy driver has no GL, so the choice is software, said once.
 TEST_F(SoftwareWindowRenderer, ChoiceIsTracedOnce) {
-  const char* saved = std::getenv("PELLOWIN_RENDERER");
-  const std::optional<std::string> previous = saved ? std::optional<std::string>(saved) : std::nullopt;
-  unsetenv("PELLOWIN_RENDERER");
   engine::testing::TraceCapture traces;
-  auto renderer = Renderer::createForWindow(m_window);
-  if (previous) setenv("PELLOWIN_RENDERER", previous->c_str(), 1);
+  std::unique_ptr<Renderer> renderer;
+  {
+    const pellowin::testing::ScopedEnvironment noOverride("PELLOWIN_RENDERER", std::nullopt);
+    renderer = Renderer::createForWindow(m_window);
+  }
   ASSERT_TRUE(renderer);
   EXPECT_EQ(traces.count("[ Renderer ] :"), 1) << ::testing::PrintToString(traces.lines());
   EXPECT_EQ(traces.count("software renderer ("), 1);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/storage/FileStorage.h"
+#include "tests/support/FileContent.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TraceCapture.h"
@@ -22,6 +23,7 @@
 
 using namespace engine;
 namespace fs = std::filesystem;
+using pellowin::testing::readFile;
 
 namespace {
 
@@ -43,11 +45,6 @@ std::string pathOfDescriptor(int fd) {
   return fs::read_symlink("/proc/self/fd/" + std::to_string(fd), ec).string();
 }
 
-std::string contentOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void logCall(const std::string& call) {
   SystemCallLog& log = systemCalls();
   std::lock_guard lock(log.mutex);
@@ -59,7 +56,7 @@ void logCall(const std::string& call) {
 extern "C" int fsync(int fd) {
   static const auto system = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
   const std::string path = pathOfDescriptor(fd);
-  logCall("fsync " + path + (fs::is_regular_file(path) ? " holding \"" + contentOf(path) + "\"" : ""));
+  logCall("fsync " + path + (fs::is_regular_file(path) ? " holding \"" + readFile(path) + "\"" : ""));
   return system(fd);
 }
 
@@ -82,7 +79,7 @@ struct Writer : ::testing::Test {
     return content ? std::string(content->begin(), content->end()) : "<none>";
   }
   std::string onDisk(const std::string& path) const {
-    return fs::exists(dir / path) ? contentOf(dir / path) : "<none>";
+    return fs::exists(dir / path) ? readFile(dir / path) : "<none>";
   }
 };
 
@@ -163,7 +160,7 @@ TEST_F(Writer, AFolderInAFilesPlaceIsSetAsideContentAndAll) {
   writer.write("save/a.xml", bytes("state"));
   writer.flush();
   EXPECT_EQ(onDisk("save/a.xml"), "state");
-  EXPECT_EQ(contentOf(dir / "save/a.xml.set-aside/photos/keep.txt"), "keep");
+  EXPECT_EQ(readFile(dir / "save/a.xml.set-aside/photos/keep.txt"), "keep");
 }
 
 TEST_F(Writer, EachFileGoesToASyncedTemporaryThatIsRenamedIntoPlaceAndItsFolderIsSyncedAfter) {

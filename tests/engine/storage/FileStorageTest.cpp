@@ -6,12 +6,14 @@
 #include <functional>
 
 #include "engine/storage/FileStorage.h"
+#include "tests/support/FileContent.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PermissionsApply.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
+using pellowin::testing::readFile;
 
 namespace {
 
@@ -24,10 +26,6 @@ struct Storage : ::testing::Test {
     put(outside, "outside");
   }
   static void put(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-  static std::string contentOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   static std::vector<std::uint8_t> bytes(const std::string& text) { return {text.begin(), text.end()}; }
 };
 
@@ -60,7 +58,7 @@ TEST_F(Storage, PathsThatLeaveTheRootAreRefused) {
   EXPECT_EQ(*storage.resolve("assets//logo_en.png"), (root / "assets" / "logo_en.png").string());
   EXPECT_EQ(*storage.resolve("a/../b"), (root / "b").string());
   EXPECT_TRUE(storage.write("a/../b", bytes("1")).ok());
-  EXPECT_EQ(contentOf(root / "b"), "1");
+  EXPECT_EQ(readFile(root / "b"), "1");
 }
 
 // Only a regular file within the limit is read; whatever else stands there is reported, and
@@ -120,10 +118,10 @@ TEST_F(Storage, WritesNeverGoThroughALink) {
   fs::create_directories(root / "save" / "b.xml.tmp-folder");
   ASSERT_TRUE(storage.write("save/a.xml", bytes("a")).ok());
   ASSERT_TRUE(storage.write("save/b.xml", bytes("b")).ok());
-  EXPECT_EQ(contentOf(outside), "outside");
+  EXPECT_EQ(readFile(outside), "outside");
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(root / "save" / "a.xml")));
-  EXPECT_EQ(contentOf(root / "save" / "a.xml"), "a");
-  EXPECT_EQ(contentOf(root / "save" / "b.xml"), "b");
+  EXPECT_EQ(readFile(root / "save" / "a.xml"), "a");
+  EXPECT_EQ(readFile(root / "save" / "b.xml"), "b");
   EXPECT_EQ(storage.list("save"), (std::vector<std::string>{"a.xml", "b.xml", "b.xml.tmp-folder"}));
 }
 
@@ -136,7 +134,7 @@ TEST_F(Storage, AFailedWriteLeavesTheOldFileWholeAndNoTemporary) {
     EXPECT_EQ(result.status, FileStatus::Unwritable);
     EXPECT_FALSE(result.reason.empty());
   }
-  EXPECT_EQ(contentOf(root / "save" / "a.xml"), "old");
+  EXPECT_EQ(readFile(root / "save" / "a.xml"), "old");
   EXPECT_EQ(storage.list("save"), (std::vector<std::string>{"a.xml"}));
 }
 
@@ -148,13 +146,13 @@ TEST_F(Storage, AFolderInPlaceIsNeverWrittenOverOrRemovedButCanBeSetAside) {
   }
   EXPECT_EQ(storage.write("save/state.xml", bytes("x")).status, FileStatus::Folder);
   EXPECT_EQ(storage.removeFile("save/state.xml").status, FileStatus::Folder);
-  EXPECT_EQ(contentOf(root / "save" / "state.xml" / "keep.txt"), "state.xml");
+  EXPECT_EQ(readFile(root / "save" / "state.xml" / "keep.txt"), "state.xml");
 
   const FileMove aside = storage.moveAside("save/state.xml");
   ASSERT_TRUE(aside.ok()) << aside.reason;
   EXPECT_EQ(aside.newPath, "save/state.xml.set-aside-2");  // the first free name
-  EXPECT_EQ(contentOf(root / "save" / "state.xml.set-aside-2" / "keep.txt"), "state.xml");
-  EXPECT_EQ(contentOf(root / "save" / "state.xml.set-aside" / "keep.txt"), "state.xml.set-aside");
+  EXPECT_EQ(readFile(root / "save" / "state.xml.set-aside-2" / "keep.txt"), "state.xml");
+  EXPECT_EQ(readFile(root / "save" / "state.xml.set-aside" / "keep.txt"), "state.xml.set-aside");
   EXPECT_TRUE(storage.write("save/state.xml", bytes("x")).ok());
   EXPECT_EQ(storage.moveAside("save/missing.xml").status, FileStatus::Missing);
 }
@@ -164,6 +162,6 @@ TEST_F(Storage, RemovingALinkLeavesItsTarget) {
   fs::create_symlink(outside, root / "save" / "a.xml");
   EXPECT_TRUE(storage.removeFile("save/a.xml").ok());
   EXPECT_FALSE(storage.exists("save/a.xml"));
-  EXPECT_EQ(contentOf(outside), "outside");
+  EXPECT_EQ(readFile(outside), "outside");
   EXPECT_EQ(storage.removeFile("save/a.xml").status, FileStatus::Missing);
 }

@@ -9,6 +9,7 @@
 #include "TraceCapture.h"
 #include "engine/assets/DataFile.h"
 #include "engine/text/BitmapFont.h"
+#include "tests/support/FileContent.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -38,10 +39,6 @@ class FontFiles : public ::testing::Test {
     EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
     SDL_FreeSurface(s);
     return path;
-  }
-  static std::vector<std::uint8_t> bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
   }
 
   fs::path m_dir;
@@ -106,7 +103,7 @@ TEST_F(FontFiles, LoadsFromFileWithThePageBesideTheDescription) {
 }
 
 TEST_F(FontFiles, LoadsFromMemory) {
-  const std::vector<std::uint8_t> png = bytes(writePng("page.png", 256, 256));
+  const std::vector<std::uint8_t> png = pellowin::testing::readFileBytes(writePng("page.png", 256, 256));
   const std::string xml = testfont::xml("plw_ar");
   const BitmapFontPtr font = BitmapFont::fromMemory(xml, {std::span<const std::uint8_t>(png)}, true);
   ASSERT_FALSE(font->isEmpty());

@@ -7,21 +7,13 @@
 #include <vector>
 
 #include "game/assets/Scenario.h"
+#include "tests/game/AnimationTestSupport.h"
 #include "tests/support/TraceCapture.h"
 
 using namespace game;
+using game::animtest::range;
 using nlohmann::json;
 using pellowin::testing::TraceCapture;
-
-namespace {
-
-std::vector<int> range(int from, int to) {
-  std::vector<int> v;
-  for (int f = from; from <= to ? f <= to : f >= to; f += from <= to ? 1 : -1) v.push_back(f);
-  return v;
-}
-
-}  // namespace
 
 TEST(ScenarioCompile, StepsCompileAsWritten) {
   struct Case {

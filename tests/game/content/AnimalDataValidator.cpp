@@ -142,8 +142,6 @@ struct Rect {
 
 // ---- the shared rules ---------------------------------------------------------------------------
 
-void checkJumpCycles(Checker& check, const ScenarioIndex& index) { check.append(AnimalDataCheck::jumpCycles(index)); }
-
 void checkRequiredScenarios(Checker& check, const ScenarioIndex& index, const std::vector<std::string>& names) {
   for (const std::string& required : names)
     if (!index.find(required)) check.add(ContentRule::MissingScenario, "no scenario " + inQuotes(required));
@@ -282,7 +280,7 @@ void checkWrittenForm(Checker& check, const json& entry, const char* what, Conte
   }
 }
 
-void checkZones(Checker& check, const json& data, const AnimalRules& rules) {
+void checkZones(Checker& check, const json& data, const AnimalRules& rules, const SceneRow& scene) {
   std::vector<std::string> types;
   std::vector<std::pair<std::string, Rect>> placed;
   for (const json& zone : arrayAt(data, "touchObjects")) {
@@ -318,8 +316,8 @@ void checkZones(Checker& check, const json& data, const AnimalRules& rules) {
   }
   if (types != rules.zoneTypes) check.add(ContentRule::ZoneOrder, "touch zone types differ from the expected list");
   const bool hasFunZone = contains(types, "fun");
-  if (hasFunZone && !sceneOf(rules).hasFunObject) check.add(ContentRule::FunZone, "a fun zone in a scene without a fun object");
-  if (!hasFunZone && sceneOf(rules).hasFunObject) check.add(ContentRule::FunZone, "the fun object has no zone");
+  if (hasFunZone && !scene.hasFunObject) check.add(ContentRule::FunZone, "a fun zone in a scene without a fun object");
+  if (!hasFunZone && scene.hasFunObject) check.add(ContentRule::FunZone, "the fun object has no zone");
 }
 
 void checkSpots(Checker& check, const json& data, const AnimalRules& rules) {
@@ -385,8 +383,8 @@ void checkShapes(Checker& check, const ScenarioIndex& index, const AnimalRules& 
 // Only steps whose key holds "sleep" or "idle" accept taps, and a request waits for the running
 // clip to end: so the animal must come to rest on such keys, its reactions must not use them, and
 // none of its clips may be one that never ends.
-void checkAnimalCourse(Checker& check, const ScenarioIndex& index, const AnimalRules& rules) {
-  for (const std::string& name : sceneOf(rules).animalScenarios) {
+void checkAnimalCourse(Checker& check, const ScenarioIndex& index, const AnimalRules& rules, const SceneRow& scene) {
+  for (const std::string& name : scene.animalScenarios) {
     if (!index.find(name)) continue;
     const Course course = courseOf(index, name);
     for (const std::string& key : course.cycle)
@@ -398,7 +396,7 @@ void checkAnimalCourse(Checker& check, const ScenarioIndex& index, const AnimalR
           check.add(ContentRule::ReactionKey,
                     "reaction " + inQuotes(name) + " plays the tap-taking key " + inQuotes(key));
   }
-  for (const std::string& name : reachable(index, sceneOf(rules).animalScenarios))
+  for (const std::string& name : reachable(index, scene.animalScenarios))
     for (const json& step : stepsOf(index.find(name)))
       if (textAt(step, "type") == "idle")
         check.add(ContentRule::IdleStep, "animal scenario " + inQuotes(name) + " holds the idle step " +
@@ -482,7 +480,7 @@ std::vector<ContentProblem> AnimalDataValidator::validateScenarios(const json& d
         check.add(ContentRule::StepForm, where() + " (" + type + ") is not the last step");
     }
   }
-  checkJumpCycles(check, index);
+  check.append(AnimalDataCheck::jumpCycles(index));
   checkRequiredScenarios(check, index, requiredNames);
   return check.take();
 }
@@ -495,20 +493,21 @@ std::vector<ContentProblem> AnimalDataValidator::validateShared(const json& data
 
 std::vector<ContentProblem> AnimalDataValidator::validate(const json& data, const AnimalRules& rules) {
   Checker check(rules.animal + "Data");
-  std::vector<std::string> required = sceneOf(rules).animalScenarios;
-  required.insert(required.end(), sceneOf(rules).otherScenarios.begin(), sceneOf(rules).otherScenarios.end());
+  const SceneRow& scene = sceneOf(rules);
+  std::vector<std::string> required = scene.animalScenarios;
+  required.insert(required.end(), scene.otherScenarios.begin(), scene.otherScenarios.end());
   checkShared(check, data, required);
 
   checkSoundMap(check, data, "locationSounds", ContentRule::LocationSounds, rules.locationSounds);
   checkSoundMap(check, data, "voiceSounds", ContentRule::VoiceSounds, rules.voiceSounds);
-  checkZones(check, data, rules);
+  checkZones(check, data, rules, scene);
   checkSpots(check, data, rules);
   checkEmptyTimelineKeys(check, data, rules);
   checkUnusedTimelines(check, data);
 
   const ScenarioIndex index(data);
   checkShapes(check, index, rules);
-  checkAnimalCourse(check, index, rules);
+  checkAnimalCourse(check, index, rules, scene);
   checkSoundsPlay(check, data);
   return check.take();
 }

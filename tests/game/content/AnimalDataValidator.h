@@ -12,7 +12,7 @@
 //   are written in (numbers as decimal texts, no keys of our own), and the scene rules (which
 //   keys accept taps, what is hinted).
 //
-// Every check is a pass over the object with small look-ups; nothing here allocates per frame.
+// Every check is a pass over the object with small look-ups.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "ContentFiles.h"
@@ -15,6 +13,7 @@
 #include "game/PreloaderLogo.h"
 #include "game/configs/GameConfig.h"
 #include "game/tools/VoiceSoundRules.h"
+#include "tests/support/FileContent.h"
 #include "tests/support/TempFolder.h"
 
 using namespace game;
@@ -45,11 +44,6 @@ class VoiceSite : public ::testing::Test {
     return address.substr(std::string(BASE).size());
   }
   static fs::path siteFile(const std::string& address) { return fs::path(PELLOWIN_VOICE_SITE_DIR) / sitePath(address); }
-
-  static std::vector<std::uint8_t> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
 };
 
 // An entry counts when it is there and not null, false, 0 or the empty text.
@@ -98,7 +92,7 @@ class VoiceSiteArchive : public VoiceSite, public ::testing::WithParamInterface<
 TEST_P(VoiceSiteArchive, UnpacksAsACompleteVoiceFolder) {
   const std::string lang = GetParam();
   const std::string address = GameConfig::getLocalizationSoundsPath(lang);
-  const std::vector<std::uint8_t> bytes = readFile(siteFile(address));
+  const std::vector<std::uint8_t> bytes = pellowin::testing::readFileBytes(siteFile(address));
   ASSERT_FALSE(bytes.empty()) << address;
 
   pellowin::testing::TempFolder storageRoot;

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 
@@ -28,6 +27,7 @@
 #include "game/view/screens/IntroMovieScreen.h"
 #include "game/view/screens/templates/ScreenBase.h"
 #include "tests/game/GameLaunch.h"
+#include "tests/support/FileContent.h"
 
 using namespace game;
 
@@ -142,8 +142,7 @@ TEST_F(PlayThrough, EveryAnimalFromPlayToItsWalkThenTheMapLeavesForTheFinalScree
 
   // The progress file holds the default list: completions are not written.
   {
-    std::ifstream file(game.storagePath() / "save" / "gamesData.xml", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string bytes = pellowin::testing::readFile(game.storagePath() / "save" / "gamesData.xml");
     ASSERT_GE(bytes.size(), 2u);
     const std::size_t length = (static_cast<unsigned char>(bytes[0]) << 8) | static_cast<unsigned char>(bytes[1]);
     ASSERT_EQ(length, bytes.size() - 2);

@@ -10,7 +10,6 @@
 #include <new>
 
 #include "engine/assets/AssetStore.h"
-#include "game/view/screens/templates/ScreenBase.h"
 #include "tests/game/GameLaunch.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TraceCapture.h"
@@ -121,7 +120,7 @@ TEST_F(HostileAssetTree, EachHostileFileIsTracedAndTheMainMenuAppears) {
     pellowin::testing::TraceCapture traces;
     ASSERT_TRUE(game.launchToMainMenu(960, 540, false));
     EXPECT_TRUE(traces.contains(c.traced)) << c.traced;
-    EXPECT_TRUE(game.view<ScreenBase>("mainMenuScreen")->isBuilt());
+    EXPECT_TRUE(game.isMainMenuBuilt());
     game.shutDown();
     std::error_code ec;
     fs::permissions(data() / "hostileLocked", fs::perms::owner_all, ec);  // so that the copy can go

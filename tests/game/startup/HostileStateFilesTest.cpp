@@ -12,22 +12,20 @@
 #include "game/core/processors/FileProcessor.h"
 #include "game/core/processors/TextProcessor.h"
 #include "tests/game/GameLaunch.h"
+#include "tests/support/FileContent.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PermissionsApply.h"
 #include "tests/support/TraceCapture.h"
 
 using namespace game;
 namespace fs = std::filesystem;
+using pellowin::testing::readFile;
 
 namespace {
 
 void put(const fs::path& path, const std::string& bytes) {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << bytes;
-}
-std::string contentOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 std::string framed(const std::string& text) { return std::string{char(text.size() >> 8), char(text.size() & 0xFF)} + text; }
 
@@ -106,12 +104,12 @@ TEST_P(HostileStateFiles, TheGameReachesItsMainMenuReplacesTheFileAndSavesAgain)
   ASSERT_TRUE(game.launchToMainMenu());
   FileProcessor::flush();
 
-  EXPECT_EQ(contentOf(outside), "private");
+  EXPECT_EQ(readFile(outside), "private");
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
   EXPECT_EQ(FileProcessor::loadFromFile(path), defaultsOf(path));
   EXPECT_EQ(TextProcessor::currentLang(), "en");
   if (hostile.setAside) {
-    EXPECT_EQ(contentOf(file.string() + ".set-aside/photos/keep.txt"), "keep");
+    EXPECT_EQ(readFile(file.string() + ".set-aside/photos/keep.txt"), "keep");
   }
   EXPECT_LE(tracesNamingTheFile(traces), 1);
   expectNoTemporaryBeside();
@@ -125,7 +123,7 @@ TEST_P(HostileStateFiles, TheGameReachesItsMainMenuReplacesTheFileAndSavesAgain)
   EXPECT_TRUE(FileProcessor::saveToFile(GameConfig::gamesDataPath(), progress));
   LocationsDataController::reset();
   EXPECT_EQ(LocationsDataController::locationStates().completedLocations, std::vector<std::string>{"cat"});
-  EXPECT_EQ(contentOf(outside), "private");
+  EXPECT_EQ(readFile(outside), "private");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, HostileStateFiles, eachRowForEachFile<HOSTILE>(), caseName<HOSTILE>);
@@ -193,7 +191,7 @@ TEST_P(UnreplaceableStateFiles, TheGameRunsOnItsDefaultsWithOneTrace) {
   full.reset();
   permissions.reset();
   fs::permissions(standing, fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(contentOf(standing), storage.content);
+  EXPECT_EQ(readFile(standing), storage.content);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, UnreplaceableStateFiles, eachRowForEachFile<UNREPLACEABLE>(), caseName<UNREPLACEABLE>);

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "engine/storage/BackgroundWriter.h"
@@ -16,6 +15,7 @@
 #include "game/core/processors/FileProcessor.h"
 #include "game/core/processors/TextProcessor.h"
 #include "tests/game/GameLaunch.h"
+#include "tests/support/FileContent.h"
 
 using namespace game;
 
@@ -48,8 +48,7 @@ struct SlowDisk {
 struct Quitting : ::testing::TestWithParam<QuitWay> {
   support::GameLaunch game;
   std::string settingsOnDisk() {
-    std::ifstream in(game.storagePath() / GameConfig::settingsDataPath(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return pellowin::testing::readFile(game.storagePath() / GameConfig::settingsDataPath());
   }
 };
 

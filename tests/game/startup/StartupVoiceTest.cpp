@@ -45,7 +45,7 @@ struct StartupVoice : ::testing::Test {
 TEST_F(StartupVoice, FirstLaunchSavesTheVersionsDownloadsEnglishAndSwitchesVoicesOn) {
   server.serve(PROBE, Reply::text("online"));
   server.serve(VERSIONS, Reply::text(R"({"en":"1","de":"1"})"));
-  server.serve(ARCHIVE_EN, zipReply(voiceArchive(74).bytes()));
+  server.serve(ARCHIVE_EN, Reply::zip(voiceArchive(74).bytes()));
   launch();
   ASSERT_TRUE(game.runUntil([&] { return game.viewsBuilt(); }, game.loadFrameCap()));
   GameGlobs::setIsVoiceHelpsEnabled(false);  // only the completed load may switch them on
@@ -70,7 +70,7 @@ TEST_F(StartupVoice, OfflineTheNoticeCoversTheMenuAndTheOverlayRetriesUntilTheSe
   // The server comes back; the next change of screen retries through the overlay.
   server.serve(PROBE, Reply::text("online"));
   server.serve(VERSIONS, Reply::text(R"({"en":"2"})"));
-  server.serve(ARCHIVE_EN, zipReply(voiceArchive(74).bytes()));
+  server.serve(ARCHIVE_EN, Reply::zip(voiceArchive(74).bytes()));
   const int probes = server.requestCount(PROBE);
   sendGuiEvent(game, "mainMenuScreen", "preloadingScreen");
   // The sounds are found as they load; prompts come on when the whole set has loaded.

@@ -3,24 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <sndfile.h>
-
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/engine/audio/AudioTestSupport.h"
 
+using engine::test::silentWav;
 using game::VoiceSoundRules;
-
-namespace {
-
-std::vector<std::uint8_t> silentWav(double seconds, int rate) {
-  return engine::test::encode(std::vector<float>(static_cast<std::size_t>(seconds * rate), 0.0f), 1, rate,
-                              SF_FORMAT_WAV | SF_FORMAT_PCM_U8);
-}
-
-}  // namespace
 
 TEST(VoiceSoundRules, ANameIsAVoiceSoundsOnlyWithABaseNameAndTheWavExtension) {
   for (const char* name : {"well_done.wav", "CAT_EAT.WAV", "a.Wav"})
@@ -35,7 +25,7 @@ TEST(VoiceSoundRules, ASoundIsTakenUpToTheLimitOfAPromptsLength) {
     std::vector<std::uint8_t> bytes;
     bool taken;
   };
-  const double limit = VoiceSoundRules::MAX_SOUND_SECONDS;
+  const double limit = 15.0;  // seconds
   const Case cases[] = {
       {"a short prompt", silentWav(1.5, 22050), true},
       {"just at the limit", silentWav(limit, 8000), true},

@@ -13,6 +13,7 @@
 #include "game/core/controllers/AppRatingController.h"
 #include "game/core/processors/FileProcessor.h"
 #include "game/core/processors/TextProcessor.h"
+#include "tests/support/FileContent.h"
 #include "tests/support/PermissionsApply.h"
 
 using namespace game;
@@ -196,6 +197,5 @@ TEST_F(Rating, ARecordFileThatCannotBeReadIsLeftAsItStands) {
   EXPECT_EQ(local->record().launches, 1);  // this run counts in memory
   FileProcessor::flush();
   std::filesystem::permissions(full, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  std::ifstream in(full, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), declined);
+  EXPECT_EQ(pellowin::testing::readFile(full), declined);
 }

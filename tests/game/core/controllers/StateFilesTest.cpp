@@ -10,6 +10,7 @@
 #include "game/core/controllers/SettingsDataController.h"
 #include "game/core/processors/FileProcessor.h"
 #include "game/core/processors/TextProcessor.h"
+#include "tests/support/FileContent.h"
 #include "tests/support/PermissionsApply.h"
 #include "tests/support/WriterGate.h"
 
@@ -22,8 +23,7 @@ struct StateFiles : ::testing::Test {
   void SetUp() override { support::resetAllServices(storage.path()); }
   std::vector<std::uint8_t> bytesOf(const std::string& path) {
     FileProcessor::flush();
-    std::ifstream in(storage.path() / path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return pellowin::testing::readFileBytes(storage.path() / path);
   }
   void writeRaw(const std::string& path, const std::string& bytes) {
     FileProcessor::flush();  // no earlier save lands over these bytes

@@ -4,7 +4,6 @@
 
 #include <sndfile.h>
 
-#include <fstream>
 #include <functional>
 #include <iterator>
 
@@ -18,11 +17,13 @@
 #include "tests/engine/zip/UnpackTestSupport.h"
 #include "tests/game/GameTestSupport.h"
 #include "tests/game/view/core/VoiceServerFixture.h"
+#include "tests/support/FileContent.h"
 #include "tests/support/TraceCapture.h"
 
 using namespace game;
 using namespace game::support;
 using engine::testing::treeOf;
+using engine::test::silentWav;
 using engine::testing::ZipTestArchive;
 using nlohmann::json;
 
@@ -49,15 +50,8 @@ ZipTestArchive entriesOf(std::size_t count, const std::vector<std::uint8_t>& byt
   return archive;
 }
 
-// A silent WAV sound of that length.
-std::vector<std::uint8_t> silentWav(double seconds, int rate, int channels, int format) {
-  return engine::test::encode(std::vector<float>(static_cast<std::size_t>(seconds * rate) * channels, 0.0f),
-                              channels, rate, SF_FORMAT_WAV | format);
-}
-
 std::vector<std::uint8_t> aPicture() {
-  std::ifstream in(installedDirectory() / "androidAssets/logo/assets/logo_en.png", std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return pellowin::testing::readFileBytes(installedDirectory() / LOGO_PICTURE);
 }
 
 }  // namespace
@@ -76,11 +70,11 @@ TEST_F(HostileVoiceServer, AHostileArchiveAnswerLeavesTheOldFolderAndItLoads) {
       {"status 500", [] { return Reply::text("broken", 500); }, LOAD_ERROR},
       {"an HTML page instead of a zip", [] { return Reply::htmlPage(); }, PARSE_ERROR},
       {"a truncated archive",
-       [&] { return zipReply(std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2)); },
+       [&] { return Reply::zip(std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2)); },
        PARSE_ERROR},
       {"a body cut by a reset connection",
        [&] {
-         Reply reply = zipReply(good);
+         Reply reply = Reply::zip(good);
          reply.cutAfter = good.size() / 2;
          return reply;
        },
@@ -92,38 +86,38 @@ TEST_F(HostileVoiceServer, AHostileArchiveAnswerLeavesTheOldFolderAndItLoads) {
          return reply;
        },
        LOAD_ERROR},
-      {"\"../x\"", [] { return zipReply(allButOne().add("../x", "x").bytes()); }, PARSE_ERROR},
-      {"\"/etc/x\"", [] { return zipReply(allButOne().add("/etc/x", "x").bytes()); }, PARSE_ERROR},
-      {"\"a\\b\"", [] { return zipReply(allButOne().add("a\\b", "x").bytes()); }, PARSE_ERROR},
-      {"a symlink entry", [] { return zipReply(allButOne().addSymlink("link.wav", "/etc/passwd").bytes()); },
+      {"\"../x\"", [] { return Reply::zip(allButOne().add("../x", "x").bytes()); }, PARSE_ERROR},
+      {"\"/etc/x\"", [] { return Reply::zip(allButOne().add("/etc/x", "x").bytes()); }, PARSE_ERROR},
+      {"\"a\\b\"", [] { return Reply::zip(allButOne().add("a\\b", "x").bytes()); }, PARSE_ERROR},
+      {"a symlink entry", [] { return Reply::zip(allButOne().addSymlink("link.wav", "/etc/passwd").bytes()); },
        PARSE_ERROR},
       {"an entry whose header claims 300 MB",
        [&] {
-         return zipReply(withBytesReplaced(allButOne().add("big.wav", oddSize), ZipTestArchive::field32(12345),
+         return Reply::zip(withBytesReplaced(allButOne().add("big.wav", oddSize), ZipTestArchive::field32(12345),
                                                ZipTestArchive::field32(300'000'000)));
        },
        PARSE_ERROR},
       {"a 17 MiB entry whose header says 1000 bytes",
        [&] {
-         return zipReply(withBytesReplaced(allButOne().add("big.wav", zeros), ZipTestArchive::field32(17u << 20),
+         return Reply::zip(withBytesReplaced(allButOne().add("big.wav", zeros), ZipTestArchive::field32(17u << 20),
                                                ZipTestArchive::field32(1000)));
        },
        PARSE_ERROR},
-      {"201 entries", [] { return zipReply(voiceArchive(201, 2).bytes()); }, PARSE_ERROR},
+      {"201 entries", [] { return Reply::zip(voiceArchive(201, 2).bytes()); }, PARSE_ERROR},
       // Entries that are no voice sounds, though named and counted as the archive should be.
-      {"73 sounds and a \"readme.txt\"", [] { return zipReply(allButOne().add("readme.txt", "read me").bytes()); },
+      {"73 sounds and a \"readme.txt\"", [] { return Reply::zip(allButOne().add("readme.txt", "read me").bytes()); },
        PARSE_ERROR},
       {"74 entries of zeros named \".wav\"",
-       [] { return zipReply(entriesOf(74, std::vector<std::uint8_t>(64u << 10, 0), ".wav").bytes()); }, PARSE_ERROR},
-      {"74 pictures", [] { return zipReply(entriesOf(74, aPicture(), ".png").bytes()); }, PARSE_ERROR},
-      {"a picture named \".wav\"", [] { return zipReply(allButOne().add("voice_73.wav", aPicture()).bytes()); },
+       [] { return Reply::zip(entriesOf(74, std::vector<std::uint8_t>(64u << 10, 0), ".wav").bytes()); }, PARSE_ERROR},
+      {"74 pictures", [] { return Reply::zip(entriesOf(74, aPicture(), ".png").bytes()); }, PARSE_ERROR},
+      {"a picture named \".wav\"", [] { return Reply::zip(allButOne().add("voice_73.wav", aPicture()).bytes()); },
        PARSE_ERROR},
       {"a sound of 16 s", [] {
-         return zipReply(allButOne().add("voice_73.wav", silentWav(16, 8000, 1, SF_FORMAT_PCM_U8)).bytes());
+         return Reply::zip(allButOne().add("voice_73.wav", silentWav(16, 8000, 1, SF_FORMAT_PCM_U8)).bytes());
        },
        PARSE_ERROR},
       {"74 sounds of 1 MiB, more than a set needs together",
-       [] { return zipReply(entriesOf(74, silentWav(5.4, 48000, 2, SF_FORMAT_PCM_16), ".wav").bytes()); },
+       [] { return Reply::zip(entriesOf(74, silentWav(5.4, 48000, 2, SF_FORMAT_PCM_16), ".wav").bytes()); },
        PARSE_ERROR},
   };
   writeVoiceFolder(voiceFolder("en"), 74, 1);

@@ -291,7 +291,7 @@ TEST_F(VoicePrompts, A74EntryFolderThatIsNoWholeSetTurnsVoicesOffAndIsDownloaded
        [](const fs::path& folder) {
          fs::create_directories(folder);
          for (const std::string& name : voiceNames(74))
-           fs::copy_file(support::installedDirectory() / "androidAssets/logo/assets/logo_en.png",
+           fs::copy_file(support::installedDirectory() / LOGO_PICTURE,
                          folder / (name + ".png"));
        }},
   };

@@ -55,14 +55,6 @@ void writeVoiceFolder(const fs::path& folder, std::size_t count, int tag) {
   }
 }
 
-Reply zipReply(const std::vector<std::uint8_t>& bytes, int delayMs) {
-  Reply reply;
-  reply.body.assign(bytes.begin(), bytes.end());
-  reply.contentType = "application/zip";
-  reply.delay = std::chrono::milliseconds(delayMs);
-  return reply;
-}
-
 ServerProcessor::Limits quickLimits() {
   ServerProcessor::Limits quick;
   quick.connectTimeoutMs = 2000;

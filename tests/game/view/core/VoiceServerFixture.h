@@ -17,6 +17,7 @@
 #include "engine/net/HttpClient.h"
 #include "game/core/processors/ServerProcessor.h"
 #include "tests/engine/zip/ZipTestArchive.h"
+#include "tests/game/view/core/VoiceServerPaths.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
 
@@ -24,10 +25,8 @@ namespace game::support {
 
 using Reply = pellowin::testing::LoopbackServer::Reply;
 
-constexpr const char* PROBE = "/plw/tulvaskeControl.html";
-constexpr const char* VERSIONS = "/plw/versions.json";
-constexpr const char* ARCHIVE_EN = "/plw/sounds/soundsEn.zip";
-constexpr const char* ARCHIVE_DE = "/plw/sounds/soundsDe.zip";
+// A picture of the installed tree, for a voice folder or archive that holds no sounds.
+constexpr const char* LOGO_PICTURE = "androidAssets/logo/assets/logo_en.png";
 
 // "well_done", then "voice_01" ... : the base names of a voice folder's sounds.
 std::vector<std::string> voiceNames(std::size_t count);
@@ -35,8 +34,6 @@ std::vector<std::string> voiceNames(std::size_t count);
 std::vector<std::uint8_t> voiceSound(int tag);
 // count sounds named as voiceNames, as ".wav" entries.
 engine::testing::ZipTestArchive voiceArchive(std::size_t count, int tag = 1);
-// An answer carrying those bytes as a zip, after delayMs.
-Reply zipReply(const std::vector<std::uint8_t>& bytes, int delayMs = 0);
 // Time limits short enough for tests of hanging servers.
 ServerProcessor::Limits quickLimits();
 // Writes the same files into storage/folder.
@@ -49,7 +46,7 @@ class VoiceServerFixture : public ::testing::Test {
 
   void serveVersions(const nlohmann::json& versions) { server.serve(VERSIONS, Reply::text(versions.dump())); }
   void serveArchive(const std::string& path, const std::vector<std::uint8_t>& bytes, int delayMs = 0) {
-    server.serve(path, zipReply(bytes, delayMs));
+    server.serve(path, Reply::zip(bytes, delayMs));
   }
   // The local versions copy, written as the game writes it (framed), or raw bytes.
   void writeLocalVersions(const nlohmann::json& versions);

@@ -16,6 +16,7 @@
 #include "tests/game/AnimationTestSupport.h"
 
 using namespace game;
+using game::animtest::range;
 using nlohmann::json;
 
 namespace {
@@ -24,12 +25,6 @@ std::vector<engine::TexturePtr> textures(int count) {
   std::vector<engine::TexturePtr> list;
   for (int i = 0; i < count; ++i) list.push_back(engine::Texture::solid(2, 2, 0xFF000000u + static_cast<unsigned>(i)));
   return list;
-}
-
-std::vector<int> range(int from, int to) {
-  std::vector<int> v;
-  for (int f = from; from <= to ? f <= to : f >= to; f += from <= to ? 1 : -1) v.push_back(f);
-  return v;
 }
 
 std::vector<int> bloomPositions() {

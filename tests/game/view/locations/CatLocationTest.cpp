@@ -61,15 +61,15 @@ TEST_F(CatScene, WalkTappedDuringTheAbilityClipNeverShowsTheMouse) {
 
 TEST_F(CatScene, ZonesReachTheirReactions) {
   openUnderZones("cat");
-  tapZone("foodExtended");  // asleep: nothing
+  taps.tap("foodExtended");  // asleep: nothing
   EXPECT_EQ(location->state(), "sleep");
-  tapZone("animal");
+  taps.tap("animal");
   EXPECT_EQ(location->state(), "sleepTap");
-  tapZone("wake");
+  taps.tap("wake");
   EXPECT_EQ(location->state(), "wakeUp");
   ASSERT_TRUE(runUntilStep("idle"));
-  tapZone("foodExtended");
+  taps.tap("foodExtended");
   EXPECT_EQ(location->state(), "eating");
-  tapZone("fun");
+  taps.tap("fun");
   EXPECT_EQ(log.back(), "+fun");
 }

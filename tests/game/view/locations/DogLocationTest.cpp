@@ -314,27 +314,11 @@ class DogWithBrokenFlowers : public DogScene {
     ASSERT_TRUE(overlayAssets(dir));
   }
   void TearDown() override {
-    if (layer) layer->removeAll();
-    layer.reset();
-    screen.reset();
+    taps.release();
     DogScene::TearDown();
   }
 
-  void underZones() {
-    screen = std::make_unique<touchtest::TouchStage>(1920, 1080);
-    screen->stage->addChild(location);
-    layer = std::make_shared<GameTouchLayer>(AnimalData::of("dogFaultData").get());
-    screen->stage->addChild(layer);
-    layer->addEventListeners([this](const Value& report) { location->onTouched(report.get("type").asString()); });
-  }
-  void tapZone(const std::string& type) {
-    for (const TouchZone& zone : AnimalData::of("dogFaultData")->touchObjects)
-      if (zone.type == type) return screen->tap(design(zone.x + zone.width / 2, zone.y + zone.height / 2));
-    ADD_FAILURE() << "no zone " << type;
-  }
-
-  std::unique_ptr<touchtest::TouchStage> screen;
-  std::shared_ptr<GameTouchLayer> layer;
+  ZoneTaps taps;
 };
 
 }  // namespace
@@ -351,13 +335,13 @@ TEST_F(DogWithBrokenFlowers, AreLeftOutWithATraceAndTheOthersStillBloom) {
   ASSERT_EQ(location->numChildren(), 7);  // five flowers, the dog, the hint
   EXPECT_EQ(location->childAt(5), &flower(7));
 
-  underZones();
-  for (const char* type : {"flower2", "flower5"}) tapZone(type);
+  taps.attach(location, "dogFaultData");
+  for (const char* type : {"flower2", "flower5"}) taps.tap(type);
   EXPECT_EQ(flowerSounds(), 0);
-  for (const char* type : {"flower3", "flower6", "flower7"}) tapZone(type);
+  for (const char* type : {"flower3", "flower6", "flower7"}) taps.tap(type);
   EXPECT_EQ(flowerSounds(), 3);
   for (int n : {3, 6, 7}) EXPECT_TRUE(isBlooming(n)) << n;
-  tapZone("wake");  // the dog's own zones are untouched by the gaps
+  taps.tap("wake");  // the dog's own zones are untouched by the gaps
   EXPECT_EQ(location->state(), "wakeUp");
   run(BLOOM_SECONDS + 0.1);
   for (int n : {3, 6, 7}) EXPECT_FALSE(isOnClock(n)) << n;

@@ -245,30 +245,40 @@ double LocationFixture::lastTimeOf(const std::string& entry) const {
   return at;
 }
 
-void TouchedLocationFixture::openUnderZones(const std::string& animal) {
-  ASSERT_TRUE(open(animal));
+void ZoneTaps::attach(const AnimalLocationPtr& location, const std::string& dataName) {
   screen = std::make_unique<touchtest::TouchStage>(1920, 1080);
   screen->stage->addChild(location);
-  layer = std::make_shared<GameTouchLayer>(AnimalData::of(animal + "Data").get());
+  const AnimalDataPtr data = AnimalData::of(dataName);
+  layer = std::make_shared<GameTouchLayer>(data.get());
   screen->stage->addChild(layer);
-  layer->addEventListeners([this](const Value& report) { location->onTouched(report.get("type").asString()); });
-  zones = AnimalData::of(animal + "Data")->touchObjects;
+  layer->addEventListeners(
+      [scene = location.get()](const Value& report) { scene->onTouched(report.get("type").asString()); });
+  zones = data->touchObjects;
 }
 
-void TouchedLocationFixture::TearDown() {
-  if (layer) layer->removeAll();
-  layer.reset();
-  screen.reset();
-  LocationFixture::TearDown();
-}
-
-void TouchedLocationFixture::tapZone(const std::string& type, int n) {
+void ZoneTaps::tap(const std::string& type, int n) {
   for (const TouchZone& zone : zones) {
     if (zone.type != type || n-- > 0) continue;
     screen->tap(design(zone.x + zone.width / 2, zone.y + zone.height / 2));
     return;
   }
   ADD_FAILURE() << "no zone " << type;
+}
+
+void ZoneTaps::release() {
+  if (layer) layer->removeAll();
+  layer.reset();
+  screen.reset();
+}
+
+void TouchedLocationFixture::openUnderZones(const std::string& animal) {
+  ASSERT_TRUE(open(animal));
+  taps.attach(location, animal + "Data");
+}
+
+void TouchedLocationFixture::TearDown() {
+  taps.release();
+  LocationFixture::TearDown();
 }
 
 }  // namespace game::loctest

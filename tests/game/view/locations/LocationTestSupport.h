@@ -147,18 +147,28 @@ class LocationFixture : public ::testing::Test {
   std::shared_ptr<engine::AssetStore> m_overlaidStore;  // the installed store, nested in an overlay
 };
 
-// The scene under its screen's touch layer, built from the same data object, tapped with
+// A scene under its screen's touch layer, built from the scene's data object, tapped with
 // injected touches at the centres of its zones.
-class TouchedLocationFixture : public LocationFixture {
- protected:
-  void TearDown() override;
-  void openUnderZones(const std::string& animal);
+struct ZoneTaps {
+  // Puts the scene and a touch layer of that data object on a stage of their own.
+  void attach(const AnimalLocationPtr& location, const std::string& dataName);
   // Taps the centre of the n-th zone of that type.
-  void tapZone(const std::string& type, int n = 0);
+  void tap(const std::string& type, int n = 0);
+  // The layer lets go of its touches; before the scene goes.
+  void release();
 
   std::unique_ptr<touchtest::TouchStage> screen;
   std::shared_ptr<GameTouchLayer> layer;
   std::vector<TouchZone> zones;
+};
+
+// The animal's scene on its own data, under its zones.
+class TouchedLocationFixture : public LocationFixture {
+ protected:
+  void TearDown() override;
+  void openUnderZones(const std::string& animal);
+
+  ZoneTaps taps;
 };
 
 // Opens the script's scene and runs the script; instantiated by the test files.

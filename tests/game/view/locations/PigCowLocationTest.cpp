@@ -27,14 +27,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PigCowScene, BothFoodZonesFeed) {
   openUnderZones("pigCow");
-  tapZone("animalPig");
+  taps.tap("animalPig");
   EXPECT_EQ(location->state(), "sleepTapPig");
-  tapZone("wake");
+  taps.tap("wake");
   ASSERT_TRUE(runUntilStep("idle"));
   for (int n : {0, 1}) {
     SCOPED_TRACE(n);
     ASSERT_TRUE(runUntilAccepting());
-    tapZone("food", n);
+    taps.tap("food", n);
     EXPECT_EQ(location->state(), "eating");
     ASSERT_TRUE(runUntilStep("eating"));
   }

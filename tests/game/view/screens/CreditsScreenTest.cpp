@@ -38,7 +38,7 @@ struct Credits : ::testing::Test {
   }
   void backToTheMenu() {
     ASSERT_TRUE(game.runUntilOverlayGone());
-    ASSERT_TRUE(game.view<ScreenBase>("mainMenuScreen")->isBuilt());
+    ASSERT_TRUE(game.isMainMenuBuilt());
   }
 };
 

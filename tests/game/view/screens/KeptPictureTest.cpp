@@ -6,7 +6,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,10 +14,12 @@
 #include "engine/render/Renderer.h"
 #include "game/GameConst.h"
 #include "game/view/screens/AnimalGameScreen.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/game/view/screens/AnimalScreenFixture.h"
 #include "tests/game/view/screens/ScreenFlowSupport.h"
 
 using namespace game;
+using engine::testing::firstDifference;
 
 namespace {
 
@@ -30,21 +31,6 @@ struct Scenario {
   bool windowed = false;  // in a window of SDL's dummy video driver, which the scenario may resize
   friend std::ostream& operator<<(std::ostream& out, const Scenario& s) { return out << s.name; }
 };
-
-// The first pixel where two RGBA32 pictures of one size differ, as "x, y".
-std::string firstDifference(const SDL_Surface& a, const SDL_Surface& b) {
-  if (a.w != b.w || a.h != b.h)
-    return "sizes " + std::to_string(a.w) + "x" + std::to_string(a.h) + " and " + std::to_string(b.w) + "x" +
-           std::to_string(b.h);
-  for (int y = 0; y < a.h; ++y) {
-    const auto* rowA = static_cast<const std::uint8_t*>(a.pixels) + y * a.pitch;
-    const auto* rowB = static_cast<const std::uint8_t*>(b.pixels) + y * b.pitch;
-    if (std::memcmp(rowA, rowB, static_cast<std::size_t>(a.w) * 4) == 0) continue;
-    for (int x = 0; x < a.w; ++x)
-      if (std::memcmp(rowA + x * 4, rowB + x * 4, 4) != 0) return std::to_string(x) + ", " + std::to_string(y);
-  }
-  return {};
-}
 
 // What the window shows: its surface, into which the renderer copies the damage.
 SDL_Surface* windowPixels(SDL_Window* window) {

@@ -47,6 +47,10 @@ class LanguageScreen : public ::testing::Test, public support::FakeVoiceCheck {
   void open(int width = 1920, int height = 1080) {
     ASSERT_TRUE(game.launchToMainMenu(width, height));
     installVoiceHooks();
+    openFromMenu();
+  }
+  // From the main menu, through the overlay, until the screen is built and touches pass.
+  void openFromMenu() {
     support::leaveThroughOverlay(game, "mainMenuScreen", GameConst::BTN_LANGUAGE);
     ASSERT_TRUE(game.runUntil([&] { return screen() && screen()->isBuilt(); }, game.loadFrameCap()));
     ASSERT_TRUE(game.runUntilOverlayGone());
@@ -280,6 +284,7 @@ TEST_F(LanguageScreen, TheVoiceCheckOfTheNewLanguageCallsUpTheNoticesOverTheScre
   struct Row {
     const char* label;
     std::size_t flag;  // each row changes to another language
+    const char* lang;  // the flag's
     VoicePromptState state;
     bool hasFolder;
     std::optional<bool> probeAnswer;
@@ -287,12 +292,12 @@ TEST_F(LanguageScreen, TheVoiceCheckOfTheNewLanguageCallsUpTheNoticesOverTheScre
     const char* notice;              // "" : none
     bool promptsOn;
   } rows[] = {
-      {"enabled, folder", DE, Enabled, true, {}, {"load"}, "", true},
-      {"enabled, online", FR, Enabled, false, true, {"probe", "load"}, "", true},
-      {"enabled, offline", RU, Enabled, false, false, {"probe", "flag"}, "connectionControlScreen", false},
-      {"enabled, no answer", AR, Enabled, false, {}, {"probe"}, "", false},
-      {"disabled", ZH_TW, Disabled, true, {}, {}, "localizationControlScreen", false},
-      {"undefined", EN, Undefined, false, {}, {}, "connectionControlScreen", false},
+      {"enabled, folder", DE, "de", Enabled, true, {}, {"load"}, "", true},
+      {"enabled, online", FR, "fr", Enabled, false, true, {"probe", "load"}, "", true},
+      {"enabled, offline", RU, "ru", Enabled, false, false, {"probe", "flag"}, "connectionControlScreen", false},
+      {"enabled, no answer", AR, "ar", Enabled, false, {}, {"probe"}, "", false},
+      {"disabled", ZH_TW, "zh-TW", Disabled, true, {}, {}, "localizationControlScreen", false},
+      {"undefined", EN, "en", Undefined, false, {}, {}, "connectionControlScreen", false},
   };
   open();
   for (const Row& row : rows) {
@@ -316,7 +321,7 @@ TEST_F(LanguageScreen, TheVoiceCheckOfTheNewLanguageCallsUpTheNoticesOverTheScre
       probe(*row.probeAnswer);
     }
     game.frame();
-    const std::string lang = VListLanguage::LANGS[row.flag];
+    const std::string lang = row.lang;
     EXPECT_EQ(TextProcessor::currentLang(), lang);
     std::vector<std::string> expected = {"state " + lang};
     for (const std::string& step : row.asked) expected.push_back(step == "load" ? "load " + lang : step);
@@ -353,21 +358,20 @@ TEST_F(LanguageScreen, AProbeAnswerAfterTheScreenLeftStillDownloadsOrFlagsTheRet
   struct Case {
     bool online;
     std::size_t flag;
+    const char* lang;
     std::vector<std::string> asked;
     bool promptsOn;
   };
   const Case cases[] = {
-      {true, DE, {"load de"}, true},
-      {false, FR, {"flag"}, false},
+      {true, DE, "de", {"load de"}, true},
+      {false, FR, "fr", {"flag"}, false},
   };
   open();
   hasFolder = false;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.online ? "online" : "offline");
     if (!screen()->isBuilt()) {
-      support::leaveThroughOverlay(game, "mainMenuScreen", GameConst::BTN_LANGUAGE);
-      ASSERT_TRUE(game.runUntil([&] { return screen()->isBuilt(); }, game.loadFrameCap()));
-      ASSERT_TRUE(game.runUntilOverlayGone());
+      ASSERT_NO_FATAL_FAILURE(openFromMenu());
     }
     probe = nullptr;
     game.tap(flagCentre(c.flag));
@@ -386,8 +390,8 @@ TEST_F(LanguageScreen, AProbeAnswerAfterTheScreenLeftStillDownloadsOrFlagsTheRet
     EXPECT_EQ(GameGlobs::isVoiceHelpsEnabled(), c.promptsOn);
     EXPECT_NE(game.screenModel(GameConst::CONNECTION_CONTROL_SCREEN)->state(), ScreenState::Show);
     ASSERT_TRUE(game.runUntilOverlayGone());
-    EXPECT_TRUE(game.view<ScreenBase>("mainMenuScreen")->isBuilt());
-    EXPECT_EQ(TextProcessor::currentLang(), VListLanguage::LANGS[c.flag]);
+    EXPECT_TRUE(game.isMainMenuBuilt());
+    EXPECT_EQ(TextProcessor::currentLang(), c.lang);
   }
 }
 

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,18 +19,15 @@
 #include "game/view/screens/SettingsScreen.h"
 #include "tests/game/GameLaunch.h"
 #include "tests/game/view/screens/ScreenFlowSupport.h"
+#include "tests/support/FileContent.h"
 
 using namespace game;
+using pellowin::testing::readFile;
 
 namespace {
 
 constexpr const char* CONNECTION_NOTICE = "connectionControlScreen";
 constexpr const char* VOICE_NOTICE = "localizationControlScreen";
-
-std::string fileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct Settings : ::testing::Test {
   support::GameLaunch game;
@@ -161,7 +156,7 @@ TEST_F(Settings, TheMusicBoxSwapsTheLoopsAndEachStartsAgainFromItsBeginning) {
 
 TEST_F(Settings, TheVisualBoxTogglesItsSwitchAndNoSwitchIsEverStored) {
   const std::filesystem::path file = game.storagePath() / "save/settingsData.xml";
-  const std::string before = fileBytes(file);
+  const std::string before = readFile(file);
   ASSERT_FALSE(before.empty());
   ASSERT_NO_FATAL_FAILURE(openFromMenu());
 
@@ -182,7 +177,7 @@ TEST_F(Settings, TheVisualBoxTogglesItsSwitchAndNoSwitchIsEverStored) {
   // Only the language lives in the settings file; the file is left as it was.
   tap(*shown().backButton);
   ASSERT_TRUE(game.runUntilOverlayGone());
-  EXPECT_EQ(fileBytes(file), before);
+  EXPECT_EQ(readFile(file), before);
   EXPECT_FALSE(GameGlobs::isVisualHelpsEnabled());  // for the rest of the run
 }
 
