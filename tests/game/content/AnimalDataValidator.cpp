@@ -494,8 +494,7 @@ std::vector<ContentProblem> AnimalDataValidator::validateShared(const json& data
 std::vector<ContentProblem> AnimalDataValidator::validate(const json& data, const AnimalRules& rules) {
   Checker check(rules.animal + "Data");
   const SceneRow& scene = sceneOf(rules);
-  std::vector<std::string> required = scene.animalScenarios;
-  required.insert(required.end(), scene.otherScenarios.begin(), scene.otherScenarios.end());
+  const std::vector<std::string> required = scene.requiredScenarios();
   checkShared(check, data, required);
 
   checkSoundMap(check, data, "locationSounds", ContentRule::LocationSounds, rules.locationSounds);
